@@ -1,5 +1,7 @@
 #include "CTime.h"
 
+#include "Clock.h"
+
 namespace {
 
 bool SameDay(const std::tm& a, int year, int month, int day)
@@ -61,7 +63,7 @@ CTime::CTime(const SYSTEMTIME& st, int nDST)
 
 CTime CTime::GetCurrentTime()
 {
-    return CTime(static_cast<std::int64_t>(std::time(nullptr)));
+    return CTime(AfxClockNow());
 }
 
 std::tm* CTime::GetLocalTm(std::tm* ptm) const

@@ -18,6 +18,7 @@
 
 #include "CDialog.h"
 #include "CMenu.h"
+#include "Clock.h"
 #include "CWinApp.h"
 #include "Icon.h"
 #include "ListView.h"
@@ -75,6 +76,15 @@ void DialogWidget::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
+// Today's date by the program's clock, in local time.
+QDate ClockToday()
+{
+    const std::time_t now = static_cast<std::time_t>(AfxClockNow());
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+}
+
 // Dialog units from the dialog font: a quarter of the average character
 // width across, an eighth of the character height down.
 struct DialogUnits {
@@ -122,7 +132,7 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);  // no week numbers
     calendar->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
     calendar->setGridVisible(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = ClockToday();
     QTextCharFormat todayMark = calendar->dateTextFormat(today);
     todayMark.setFontWeight(QFont::Bold);
     todayMark.setFontUnderline(true);

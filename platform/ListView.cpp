@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -259,11 +260,29 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), m_pModel(new ListModel(
         if (onColumnClick)
             onColumnClick(section);
     });
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex&) {
-                if (!m_bMovingRows && current.isValid())
-                    m_nSelectionMark = current.row();
-            });
+}
+
+int ListView::GetSelectionMark() const
+{
+    // The mark is the selected row itself, so that it can never differ from
+    // what the list shows. Focus and activation only move the current index
+    // (the focus frame), never the selection.
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        if (range.isValid())
+            return range.top();
+    }
+    return -1;
+}
+
+void ListView::SetSelectionMark(int index)
+{
+    if (index < 0 || index >= GetItemCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex at = m_pModel->index(index, 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int ListView::CellWidth(const CString& text) const
@@ -312,28 +331,24 @@ int ListView::HeadingWidth(int column) const
 
 int ListView::InsertItem(int index, const CString& text)
 {
-    m_bMovingRows = true;
-    const int at = m_pModel->InsertRow(index, text);
-    m_bMovingRows = false;
-    if (m_nSelectionMark >= at)
-        ++m_nSelectionMark;
-    return at;
+    // The selection moves down with its row.
+    return m_pModel->InsertRow(index, text);
 }
 
 bool ListView::DeleteItem(int index)
 {
     if (index < 0 || index >= GetItemCount())
         return false;
-    m_bMovingRows = true;
+    // A deleted selected row takes the selection with it: nothing is marked,
+    // and no other row becomes selected (the view would select a neighbour of
+    // a deleted current row by itself).
+    const int selected = GetSelectionMark();
     m_pModel->DeleteRow(index);
-    if (m_nSelectionMark == index) {
-        // The marked row is gone: nothing is marked, nothing shows as selected.
-        m_nSelectionMark = -1;
-        selectionModel()->clear();
-    } else if (m_nSelectionMark > index) {
-        --m_nSelectionMark;
-    }
-    m_bMovingRows = false;
+    if (selected < 0 || selected == index)
+        selectionModel()->clearSelection();
+    else
+        selectionModel()->select(m_pModel->index(selected > index ? selected - 1 : selected, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return true;
 }
 
@@ -440,6 +455,45 @@ void ListView::InvalidateAll()
 {
     viewport()->update();
     header()->viewport()->update();
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    // With no row selected, the first move selects the top row (End: the
+    // bottom row) instead of the row after the focus frame, which the user
+    // never chose.
+    if (GetSelectionMark() < 0 && GetItemCount() > 0 && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+        case Qt::Key_End: {
+            const int row = event->key() == Qt::Key_End ? GetItemCount() - 1 : 0;
+            SetSelectionMark(row);
+            scrollTo(m_pModel->index(row, 0));
+            event->accept();
+            return;
+        }
+        default:
+            break;
+        }
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    // A press below the rows keeps the selection (and so the mark) as it is.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void ListView::mouseReleaseEvent(QMouseEvent* event)

@@ -86,8 +86,9 @@ public:
     bool SwapItemTexts(int rowA, int rowB);
     CString GetItemText(int row, int column) const;
     int GetItemCount() const { return m_pModel->RowCount(); }
-    int GetSelectionMark() const { return m_nSelectionMark; }
-    void SetSelectionMark(int index) { m_nSelectionMark = index; }
+    // The row shown selected, -1 when none: only the user selects a row.
+    int GetSelectionMark() const;
+    void SetSelectionMark(int index);
     int InsertColumn(int index, const CString& heading, int format, int width);
     int GetColumnWidth(int column) const;
     bool SetColumnWidth(int column, int width);
@@ -100,7 +101,9 @@ public:
     std::function<void(int)> onColumnClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int CellWidth(const CString& text) const;
@@ -111,9 +114,7 @@ private:
     ListModel* m_pModel;
     std::vector<int> m_widths;  // the widths as the program set them
     mutable std::vector<int> m_headingWidths;
-    int m_nSelectionMark = -1;
     bool m_bRedraw = true;
-    bool m_bMovingRows = false;
     double m_asciiAdvance[128] = {};
     double m_lineBreakAdvance = 0;
     double m_ellipsisAdvance = 0;

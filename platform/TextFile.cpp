@@ -1,133 +1,198 @@
 #include "TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "ByteCodec.h"
+#include <cerrno>
+#include <cstring>
+
+#include "AtomicFile.h"
+#include "WriteFaults.h"
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
-
-QString FileNameOf(const CString& name)
-{
-    return BytesToQString(name.view());
-}
+constexpr std::size_t kChunk = 256 * 1024;
+constexpr char kMark = 26;  // Ctrl-Z
 
 }  // namespace
 
 CTextInStream::CTextInStream(const CString& fileName)
 {
-    const QString name = FileNameOf(fileName);
-    QFileInfo info(name);
-    m_existed = info.exists() || info.isSymLink();
-    if (info.isDir() || name.isEmpty()) {
-        m_openFailed = true;
+    const std::string& name = fileName.str();
+    m_existed = NameExists(name);
+    if (name.empty() || IsFolder(name))
         return;
+    if (!m_existed) {
+        // Opening for reading makes a missing file, empty. A broken link is
+        // not followed to make its target.
+        const int made = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (made < 0)
+            return;
+        ::close(made);
     }
-    m_file = std::make_unique<QFile>(name);
-    if (!info.exists() && !info.isSymLink()) {
-        // Opening for reading makes a missing file, empty.
-        QFile create(name);
-        if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            m_openFailed = true;
+    do {
+        m_fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (m_fd < 0 && errno == EINTR);
+    struct stat st {};
+    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            ::close(m_fd);
+            m_fd = -1;
             return;
         }
-        create.close();
+        m_stamp = {true, static_cast<std::int64_t>(st.st_size),
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+                   static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_dev)};
     }
-    if (!m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        m_openFailed = true;
 }
 
-CTextInStream::~CTextInStream() = default;
+CTextInStream::~CTextInStream()
+{
+    close();
+}
 
 bool CTextInStream::Refill()
 {
-    if (m_atEnd || !m_file || !m_file->isOpen())
+    if (m_atEnd || m_fd < 0)
         return false;
-    m_buffer.resize(kChunk);
-    const qint64 n = m_file->read(m_buffer.data(), static_cast<qint64>(kChunk));
-    if (n < 0) {
-        m_readError = true;
-        m_atEnd = true;
-        m_buffer.clear();
-        return false;
-    }
-    m_buffer.resize(static_cast<std::size_t>(n));
+    // Keep what is not consumed yet (a CR waiting for its LF).
+    m_buffer.erase(0, m_pos);
     m_pos = 0;
-    if (n == 0) {
+    const std::size_t kept = m_buffer.size();
+    m_buffer.resize(kept + kChunk);
+    ssize_t n;
+    do {
+        n = ::read(m_fd, m_buffer.data() + kept, kChunk);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        m_buffer.resize(kept);
+        m_readError = n < 0;
         m_atEnd = true;
-        return false;
+        return kept > 0;
     }
+    m_buffer.resize(kept + static_cast<std::size_t>(n));
+    if (m_observer)
+        m_observer(std::string_view(m_buffer).substr(kept));
     return true;
 }
 
-bool CTextInStream::NextByte(unsigned char& b)
+bool CTextInStream::MarkEndsText(std::size_t& run)
 {
-    if (m_pos >= m_buffer.size() && !Refill())
-        return false;
-    b = static_cast<unsigned char>(m_buffer[m_pos++]);
-    return true;
-}
-
-bool CTextInStream::PeekByte(unsigned char& b)
-{
-    if (m_pos >= m_buffer.size() && !Refill())
-        return false;
-    b = static_cast<unsigned char>(m_buffer[m_pos]);
-    return true;
+    // Count the run of marks; the file is read on to see what follows it.
+    run = 0;
+    while (Available() && m_buffer[m_pos] == kMark) {
+        ++run;
+        ++m_pos;
+    }
+    if (m_pos >= m_buffer.size() && !m_readError) {
+        m_endedAtMark = true;
+        return true;
+    }
+    return false;
 }
 
 bool CTextInStream::get(char& c)
 {
-    if (m_openFailed)
+    if (m_fd < 0)
         return false;
-    unsigned char b;
-    if (!NextByte(b))
+    if (m_pendingMarks > 0) {
+        --m_pendingMarks;
+        c = kMark;
+        return true;
+    }
+    if (m_endedAtMark || !Available())
         return false;
-    if (b == 26) {  // Ctrl-Z ends the text
-        m_atEnd = true;
-        m_buffer.clear();
-        m_pos = 0;
-        return false;
+    char b = m_buffer[m_pos++];
+    if (b == kMark) {
+        --m_pos;
+        std::size_t run = 0;
+        if (MarkEndsText(run))
+            return false;
+        m_pendingMarks = run - 1;
+        c = kMark;
+        return true;
     }
     if (b == '\r') {
-        unsigned char next;
-        if (PeekByte(next) && next == '\n') {
+        if (Available() && m_buffer[m_pos] == '\n') {
             ++m_pos;
             b = '\n';
         }
+    } else if (b == '\n') {
+        ++m_bareLineFeeds;
     }
-    c = static_cast<char>(b);
+    c = b;
     return true;
+}
+
+bool CTextInStream::getline(CString& line)
+{
+    if (m_fd < 0)
+        return false;
+    std::string& out = line.str();
+    const std::size_t before = out.size();
+    for (;;) {
+        while (m_pendingMarks > 0) {
+            --m_pendingMarks;
+            out += kMark;
+        }
+        if (m_endedAtMark || !Available())
+            break;
+        // Copy the plain run up to the next byte that needs a look.
+        const char* start = m_buffer.data() + m_pos;
+        const std::size_t avail = m_buffer.size() - m_pos;
+        std::size_t i = 0;
+        while (i < avail && start[i] != '\n' && start[i] != '\r' && start[i] != kMark)
+            ++i;
+        out.append(start, i);
+        m_pos += i;
+        if (i == avail)
+            continue;
+        const char b = m_buffer[m_pos];
+        if (b == '\n') {
+            ++m_pos;
+            ++m_bareLineFeeds;
+            out += '\n';
+            return true;
+        }
+        if (b == '\r') {
+            ++m_pos;
+            if (Available() && m_buffer[m_pos] == '\n') {
+                ++m_pos;
+                out += '\n';
+                return true;
+            }
+            out += '\r';
+            continue;
+        }
+        std::size_t run = 0;
+        if (MarkEndsText(run))
+            break;
+        out.append(run, kMark);
+    }
+    return out.size() > before;
 }
 
 void CTextInStream::close()
 {
-    if (m_file)
-        m_file->close();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
 }
 
-CTextOutStream::CTextOutStream(const CString& fileName)
+CTextOutStream::CTextOutStream(const CString& fileName) : m_name(fileName.str())
 {
-    const QString name = FileNameOf(fileName);
-    if (name.isEmpty() || QFileInfo(name).isDir()) {
-        m_failed = true;
-        return;
-    }
-    m_file = std::make_unique<QSaveFile>(name);
-    // QSaveFile refuses an existing file that may not be written, follows a
-    // symbolic link to its target and keeps the old file's permission bits.
-    if (!m_file->open(QIODevice::WriteOnly))
+    m_file = std::make_unique<AtomicFile>(m_name);
+    if (!m_file->Open())
         m_failed = true;
     m_buffer.reserve(kChunk + 2);
 }
 
 CTextOutStream::~CTextOutStream()
 {
-    if (m_file && !m_closed)
-        m_file->cancelWriting();  // the temporary file is removed, the old file stays
+    if (!m_closed)
+        cancel();
 }
 
 void CTextOutStream::FlushBuffer()
@@ -136,8 +201,9 @@ void CTextOutStream::FlushBuffer()
         m_buffer.clear();
         return;
     }
-    const qint64 n = m_file->write(m_buffer.data(), static_cast<qint64>(m_buffer.size()));
-    if (n != static_cast<qint64>(m_buffer.size()))
+    if (m_observer)
+        m_observer(m_buffer);
+    if (!m_file->Write(m_buffer))
         m_failed = true;
     m_buffer.clear();
 }
@@ -156,8 +222,7 @@ void CTextOutStream::write(std::string_view text)
     // The same as put() for every character, a line at a time.
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
-        const std::string_view line = text.substr(0, lf);
-        m_buffer.append(line);
+        m_buffer.append(text.substr(0, lf));
         if (lf == std::string_view::npos) {
             text = {};
         } else {
@@ -169,21 +234,43 @@ void CTextOutStream::write(std::string_view text)
     }
 }
 
+bool CTextOutStream::finish()
+{
+    if (m_failed)
+        return false;
+    if (!m_buffer.empty() && AfxWriteFails(WriteStep::Flush, m_name))
+        m_failed = true;
+    FlushBuffer();
+    if (m_failed || !m_file->Finish())
+        m_failed = true;
+    if (m_failed)
+        m_file->Cancel();
+    return !m_failed;
+}
+
+bool CTextOutStream::commit()
+{
+    m_closed = true;
+    if (!finish() || !m_file->Commit())
+        m_failed = true;
+    return !m_failed;
+}
+
+void CTextOutStream::cancel()
+{
+    m_closed = true;
+    m_buffer.clear();
+    m_file->Cancel();
+}
+
 bool CTextOutStream::close()
 {
     if (m_closed)
         return !m_failed;
-    FlushBuffer();
-    m_closed = true;
-    if (!m_file)
-        return false;
-    if (m_failed) {
-        m_file->cancelWriting();
-        m_file->commit();  // discards the temporary file
-        return false;
-    }
-    // commit() flushes, syncs to disk and renames over the old file.
-    if (!m_file->commit())
-        m_failed = true;
-    return !m_failed;
+    return commit();
+}
+
+std::string CTextOutStream::target() const
+{
+    return m_file->Target();
 }

@@ -1,16 +1,22 @@
 // Text-mode file streams with the same behaviour on every platform.
-// Reading turns CR LF into LF, keeps a lone CR and stops at byte 26 (Ctrl-Z).
-// Writing turns LF into CR LF; the new content goes to a temporary file
-// beside the target and replaces it only when every byte reached the disk.
+// Reading turns CR LF into LF and keeps a lone CR. A byte 26 (Ctrl-Z) ends
+// the text only where nothing but bytes 26 follow it to the end of the file
+// (the old end-of-file mark); anywhere else it is an ordinary byte.
+// Writing turns LF into CR LF; the new content replaces the old file only
+// when every byte reached the disk (AtomicFile).
+// File names are bytes, used as given (relative to the working folder).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "CString.h"
+#include "FileSystem.h"
 
-class QFile;
-class QSaveFile;
+class AtomicFile;
 
 class CTextInStream {
 public:
@@ -21,27 +27,44 @@ public:
     CTextInStream(const CTextInStream&) = delete;
     CTextInStream& operator=(const CTextInStream&) = delete;
 
-    bool fail() const { return m_openFailed; }
-    // Whether the file was there before it was opened.
+    bool fail() const { return m_fd < 0; }
+    // Whether the name was there before it was opened (a broken link too).
     bool existed() const { return m_existed; }
-    // Next character after the text-mode translation; false at the end of the
-    // text (end of file, byte 26) or on a read error.
+    // Next character after the text-mode translation; false at the end of
+    // the text or on a read error.
     bool get(char& c);
+    // The characters up to and including the next line feed (or to the end
+    // of the text), appended to `line`; false when nothing was left.
+    bool getline(CString& line);
     bool readError() const { return m_readError; }
     void close();
 
-private:
-    bool NextByte(unsigned char& b);
-    bool PeekByte(unsigned char& b);
-    bool Refill();
+    // Sees every byte of the file as it is read, untranslated, in order.
+    void SetByteObserver(std::function<void(std::string_view)> observer) { m_observer = std::move(observer); }
+    // The file as it was when opened.
+    const FileStamp& Stamp() const { return m_stamp; }
+    // Line feeds that had no CR before them; whether the text ended at a
+    // Ctrl-Z mark.
+    std::int64_t BareLineFeeds() const { return m_bareLineFeeds; }
+    bool EndedAtMark() const { return m_endedAtMark; }
 
-    std::unique_ptr<QFile> m_file;
+private:
+    bool Refill();
+    bool Available() { return m_pos < m_buffer.size() || Refill(); }
+    // At a byte 26: consumes the run of them; true when the file ends there.
+    bool MarkEndsText(std::size_t& run);
+
+    int m_fd = -1;
     std::string m_buffer;
     std::size_t m_pos = 0;
-    bool m_openFailed = false;
+    std::size_t m_pendingMarks = 0;  // bytes 26 read ahead that are text after all
+    FileStamp m_stamp;
+    std::function<void(std::string_view)> m_observer;
+    std::int64_t m_bareLineFeeds = 0;
     bool m_existed = false;
     bool m_readError = false;
     bool m_atEnd = false;
+    bool m_endedAtMark = false;
 };
 
 class CTextOutStream {
@@ -56,15 +79,28 @@ public:
     bool fail() const { return m_failed; }
     void put(char c);
     void write(std::string_view text);
-    // Writes what is buffered, syncs it to disk and puts the new file in place
-    // of the old one. True only when all of that succeeded.
+    // Sees every byte as it goes to the file (after the translation).
+    void SetByteObserver(std::function<void(std::string_view)> observer) { m_observer = std::move(observer); }
+
+    // Writes what is buffered and makes it durable; the old file is still
+    // in place. True only when every byte reached the disk.
+    bool finish();
+    // Puts the new file in place of the old one (after finish()).
+    bool commit();
+    // Gives up: the old file stays.
+    void cancel();
+    // finish() and commit().
     bool close();
+    // The file being replaced, symbolic links followed.
+    std::string target() const;
 
 private:
     void FlushBuffer();
 
-    std::unique_ptr<QSaveFile> m_file;
+    std::string m_name;
+    std::unique_ptr<AtomicFile> m_file;
     std::string m_buffer;
+    std::function<void(std::string_view)> m_observer;
     bool m_failed = false;
     bool m_closed = false;
 };

@@ -93,6 +93,8 @@ TEST_F(DiaryFileTest, AwkwardContentSurvivesSavingAndLoading)
         {"2004-07-12", "lone CR", "left\rright"},
         {"2004-07-13", "ends with a break", "last line\r\n"},
         {"2004-07-14", "  leading spaces stay", "  indented"},
+        {"2004-07-15", "pasted \x1A Ctrl-Z", "text\x1A\x1A"},  // a text ending in them too
+        {"2004-07-16", "after the Ctrl-Z", "still here"},
     };
     std::vector<std::string> expected;
     for (const auto& r : rows)
@@ -142,7 +144,10 @@ TEST_F(DiaryFileTest, ReaderToleratesOddFiles)
         {"fields in another order", "TEXT=t\r\nTITLE=T\r\nDATE=2004-01-05\r\n", {"2004-01-05||"}},
         {"no line end at the end", "DATE=2004-01-01\r\nTITLE=A\r\nTEXT=last", {"2004-01-01|A|last"}},
         {"bare LF line ends", "DATE=2004-01-01\nTITLE=A\nTEXT=a\n", {"2004-01-01|A|a"}},
-        {"Ctrl-Z ends the data", "DATE=2004-01-01\r\nTITLE=A\r\nTEXT=a\r\n\x1A" "DATE=2004-01-02\r\n", {"2004-01-01|A|a"}},
+        {"a Ctrl-Z mark at the end", "DATE=2004-01-01\r\nTITLE=A\r\nTEXT=a\r\n\x1A\x1A", {"2004-01-01|A|a"}},
+        {"a Ctrl-Z inside is an ordinary byte",
+         "DATE=2004-01-01\r\nTITLE=A\x1A\r\nTEXT=a\r\n\r\nDATE=2004-01-02\r\nTITLE=B\r\nTEXT=b\r\n",
+         {"2004-01-02|B|b", "2004-01-01|A\x1A|a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,7 +76,7 @@ TEST(ByteCodecTest, EveryByteSequenceSurvivesTheWayThroughQString)
 
 class TextFileTest : public FolderTest {};
 
-TEST_F(TextFileTest, ReadingTranslatesLineEndsAndStopsAtCtrlZ)
+TEST_F(TextFileTest, ReadingTranslatesLineEndsAndEndsOnlyAtATrailingCtrlZMark)
 {
     struct Case {
         std::string bytes;
@@ -85,19 +85,34 @@ TEST_F(TextFileTest, ReadingTranslatesLineEndsAndStopsAtCtrlZ)
     const Case cases[] = {
         {"A\r\nB\rC", "A\nB\rC"},
         {"a\r\r\nb", "a\r\nb"},
-        {std::string("one\x1Atwo"), "one"},
+        {"one\x1Atwo", "one\x1Atwo"},            // a Ctrl-Z inside the text is text
+        {"one\x1A\x1A", "one"},                  // a trailing run of them is the end mark
+        {"a\x1A\x1A\r\nb\x1A", "a\x1A\x1A\nb"},
+        {"\x1A", ""},
         {"\n\r\n", "\n\n"},
         {std::string("z\0z", 3), std::string("z\0z", 3)},
     };
     for (const Case& c : cases) {
         WriteBytes("in.txt", c.bytes);
-        CTextInStream in("in.txt");
-        ASSERT_FALSE(in.fail());
         std::string got;
-        char ch;
-        while (in.get(ch))
-            got += ch;
-        EXPECT_EQ(got, c.text);
+        {
+            CTextInStream in("in.txt");
+            ASSERT_FALSE(in.fail());
+            char ch;
+            while (in.get(ch))
+                got += ch;
+        }
+        EXPECT_EQ(got, c.text) << c.bytes;
+        // Reading a line at a time gives the same characters.
+        CTextInStream lines("in.txt");
+        CString all;
+        CString line;
+        while (lines.getline(line)) {
+            EXPECT_TRUE(line.view().find('\n') == std::string_view::npos || line.view().back() == '\n');
+            all += line;
+            line.Empty();
+        }
+        EXPECT_EQ(all.str(), c.text) << c.bytes;
     }
 }
 

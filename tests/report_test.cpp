@@ -158,8 +158,8 @@ TEST_F(TextFileHelperTest, LoadAndSaveInTextMode)
     Open();
     WriteBytes("in.txt", "A\r\nB\rC");
     EXPECT_EQ(dlg->LoadTextFile("in.txt").str(), "A\nB\rC");
-    WriteBytes("z.txt", "before\x1A" "after");
-    EXPECT_EQ(dlg->LoadTextFile("z.txt").str(), "before");
+    WriteBytes("z.txt", "before\x1A" "after\x1A\x1A");  // only the trailing marks end the text
+    EXPECT_EQ(dlg->LoadTextFile("z.txt").str(), "before\x1A" "after");
     WriteBytes("ro.txt", "read only");
     QFile::setPermissions("ro.txt", QFileDevice::ReadOwner);
     EXPECT_EQ(dlg->LoadTextFile("ro.txt").str(), "read only");
