@@ -67,7 +67,11 @@ BOOL CDiaryDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
 
     SetupColumns();
+    long nOtherPid = 0;
+    const bool bAlone = m_store.Lock(&nOtherPid);
     LoadDiary();
+    RecoverEdits();
+    WarnAtStart(bAlone, nOtherPid);
     return TRUE;
 }
 

@@ -4,9 +4,14 @@
 // diary file and the report.
 #pragma once
 
+#include <vector>
+
 #include "CDialog.h"
 #include "CListCtrl.h"
+#include "DiaryStore.h"
 #include "resource.h"
+
+class CTextOutStream;
 
 // One column of the entry list; its position in g_columns is its index.
 struct ColumnDef {
@@ -84,7 +89,26 @@ public:
     const AFX_MSGMAP* GetMessageMap() const override;
 
 private:
+    // Reading "vl.dat" a line at a time; a DATE line finishes the entry
+    // gathered before it.
+    void ReadDiaryLine(const CString& strLine);
+    void InsertGatheredEntry();
+    // The rows as the diary file holds them (the list reversed already).
+    void WriteDiaryRows(CTextOutStream& file);
+    CString WriteRescueFile();
+    // Start: a journal left behind, and what is already known to be wrong.
+    void RecoverEdits();
+    void WarnAtStart(bool bAlone, long nOtherPid);
+    // Each change to the rows goes to the journal before its handler returns.
+    void RecordEdit(const JournalEdit& edit);
+    void Notify(const CString& strText);
+
     // "vl.dat" exists but could not be read whole at start: saving the list
     // over it would lose entries, so it is left alone.
     bool m_bDiaryUnreadable = false;
+    CDiaryStore m_store;
+    // The list as loaded: when it has not changed, there is nothing to save.
+    long long m_nLoadedVersion = 0;
+    bool m_bReplaying = false;
+    bool m_bCannotSave = false;
 };

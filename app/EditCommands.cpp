@@ -24,6 +24,7 @@ void CDiaryDlg::AddEntry()
     m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE, 0, m_strDate, 0, 0, 0, 0);
     m_list.SetItemText(0, 1, m_strTitle);
     m_list.SetItemText(0, 2, m_strText);
+    RecordEdit({JournalEdit::Add, 0, 0, m_strDate, m_strTitle, m_strText});
     AutoSizeColumns();
     RefreshEntryCount();
 }
@@ -52,9 +53,11 @@ void CDiaryDlg::UpdateEntry()
     UpdateData(TRUE);
     if (!m_strDate.IsEmpty()) {
         const int nRow = m_list.GetSelectionMark();
-        m_list.SetItemText(nRow, 0, m_strDate);
-        m_list.SetItemText(nRow, 1, m_strTitle);
-        m_list.SetItemText(nRow, 2, m_strText);
+        if (m_list.SetItemText(nRow, 0, m_strDate)) {
+            m_list.SetItemText(nRow, 1, m_strTitle);
+            m_list.SetItemText(nRow, 2, m_strText);
+            RecordEdit({JournalEdit::Update, nRow, 0, m_strDate, m_strTitle, m_strText});
+        }
     }
     AutoSizeColumns();
     ClearFields();
@@ -69,7 +72,9 @@ void CDiaryDlg::OnRemove()
 
 void CDiaryDlg::RemoveEntry()
 {
-    m_list.DeleteItem(m_list.GetSelectionMark());
+    const int nRow = m_list.GetSelectionMark();
+    if (m_list.DeleteItem(nRow))
+        RecordEdit({JournalEdit::Remove, nRow, 0, {}, {}, {}});
     AutoSizeColumns();
     RefreshEntryCount();
 }

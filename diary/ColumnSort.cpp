@@ -10,6 +10,8 @@ void CDiaryDlg::OnColumnClickList(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* pNMListView = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
     SortByColumn(pNMListView->iSubItem);
+    if (m_list.GetItemCount() > 1)
+        RecordEdit({JournalEdit::ColumnClick, 0, pNMListView->iSubItem, {}, {}, {}});
     *pResult = 0;
 }
 

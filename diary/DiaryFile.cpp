@@ -1,13 +1,9 @@
 // The diary file "vl.dat": a CREATOR line, then one DATE/TITLE/TEXT group per
 // entry, bottom row first, groups separated by an empty line, CR LF line ends.
+// Beside it, the store keeps what makes every version recoverable.
 #include "DiaryDlg.h"
+#include "DiaryFormat.h"
 #include "TextFile.h"
-
-namespace {
-
-const char kDiaryFile[] = "vl.dat";
-
-}  // namespace
 
 void CDiaryDlg::SaveDiary()
 {
@@ -16,45 +12,71 @@ void CDiaryDlg::SaveDiary()
     ClearFields();
     UpdateData(TRUE);
 
-    // A diary that could not be read at start is not overwritten by the
-    // partial list; neither is a file we may not write.
-    bool bSaved = false;
-    if (!m_bDiaryUnreadable) {
+    // A list that did not change needs no new file (and leaves a version
+    // another program wrote meanwhile alone). A diary that could not be read
+    // at start is not overwritten by the partial list; neither is a file we
+    // may not write.
+    std::vector<CString> notices;
+    bool bSaved = !m_bDiaryUnreadable && m_list.GetModificationCount() == m_nLoadedVersion;
+    if (!bSaved && !m_bDiaryUnreadable) {
         CTextOutStream file(kDiaryFile);
         if (!file.fail()) {
-            CString strRecord = "CREATOR=VL 1.0";
-            const int n = m_list.GetItemCount();
-            for (int i = 0; i < n; ++i) {
-                CopyRowToFields(i);
-                // Every line break of the text becomes "<br>", so a TEXT
-                // line never breaks; date and title never hold one either.
-                CString strText = m_strText;
-                strText.Replace("\r\n", "<br>");
-                strText.Replace("\n", "<br>");
-                CString strDate = m_strDate;
-                strDate.Replace("\n", " ");
-                CString strTitle = m_strTitle;
-                strTitle.Replace("\n", " ");
-                strRecord += "\nDATE=" + strDate;
-                strRecord += "\nTITLE=" + strTitle;
-                strRecord += "\nTEXT=" + strText;
-                strRecord += "\n";
-                ClearFields();
-                file.write(strRecord.view());
-                strRecord.Empty();
-            }
-            // With no rows nothing is written: an empty diary is an empty file.
-            bSaved = file.close();
+            m_store.WatchOutput(file);
+            WriteDiaryRows(file);
+            bSaved = m_store.Replace(file, &notices);
         }
     }
-    if (!bSaved)
+    if (bSaved) {
+        m_store.EndRun();
+    } else {
+        // Nothing of this run may be lost: the rows go to a rescue file first
+        // (the journal stays too), then the user is told.
+        m_store.KeepJournal();
+        const bool bAnything = m_list.GetItemCount() > 0 || m_list.GetModificationCount() != m_nLoadedVersion;
+        const CString strRescue = bAnything ? WriteRescueFile() : CString();
         MessageBox("Save to File", "Error Writing File", MB_OK);
+        if (!strRescue.IsEmpty())
+            notices.push_back("Your diary could not be saved to vl.dat, so this run's diary was written to:\n\n" +
+                              strRescue + "\n\nTo use it, copy it over vl.dat while Velmora is closed.");
+        else if (bAnything)
+            notices.push_back("Your diary could not be saved to vl.dat, and no rescue copy could be written.\n\n"
+                              "Your changes are still in the journal beside vl.dat; start Velmora again in this "
+                              "folder once vl.dat can be written, and they are recovered.");
+    }
 
     ReverseRows();
     m_list.SetRedraw(TRUE);
     m_list.Invalidate(TRUE);
     ClearFields();
     UpdateData(FALSE);
+    for (const CString& strNotice : notices)
+        Notify(strNotice);
+}
+
+void CDiaryDlg::WriteDiaryRows(CTextOutStream& file)
+{
+    std::string strRecord(kDiaryCreatorLine);
+    const int n = m_list.GetItemCount();
+    for (int i = 0; i < n; ++i) {
+        CopyRowToFields(i);
+        AppendDiaryRecord(strRecord, m_strDate, m_strTitle, m_strText);
+        ClearFields();
+        file.write(strRecord);
+        strRecord.clear();
+    }
+    // With no rows nothing is written: an empty diary is an empty file.
+}
+
+CString CDiaryDlg::WriteRescueFile()
+{
+    const std::string strName = CDiaryStore::RescueFileName();
+    if (strName.empty())
+        return CString();
+    CTextOutStream file(strName);
+    if (file.fail())
+        return CString();
+    WriteDiaryRows(file);
+    return file.close() ? CString(strName) : CString();
 }
 
 void CDiaryDlg::LoadDiary()
@@ -65,48 +87,46 @@ void CDiaryDlg::LoadDiary()
         // A diary that exists but cannot be read must survive this run.
         m_bDiaryUnreadable = file.existed();
     } else {
+        m_store.BeginRead(file);
         CString strLine;
-        char ch;
-        bool bMore = true;
-        while (bMore) {
-            bMore = file.get(ch);
-            if (bMore)
-                strLine += ch;
-            // A line ends at its line feed; a last line without one counts too.
-            const bool bLineEnds = bMore ? ch == '\n' : !strLine.IsEmpty();
-            if (!bLineEnds)
-                continue;
-            strLine.TrimRight();
-            const std::string& line = strLine.str();
-            const std::size_t equals = line.find('=');
-            const CString strKey = line.substr(0, equals);
-            const CString strValue = equals == std::string::npos ? std::string() : line.substr(equals + 1);
-            if (strKey == "DATE") {
-                if (!m_strDate.IsEmpty()) {
-                    UpdateData(FALSE);
-                    InsertRowFromFields();
-                }
-                // A new entry starts empty: a group without a TITLE or TEXT
-                // line must not inherit the previous entry's.
-                m_strTitle.Empty();
-                m_strText.Empty();
-                m_strDate = strValue;
-            } else if (strKey == "TITLE") {
-                m_strTitle = strValue;
-            } else if (strKey == "TEXT") {
-                m_strText = strValue;
-                m_strText.Replace("<br>", "\r\n");
-            }
+        while (file.getline(strLine)) {
+            m_store.FormatCheck().Line(strLine.view());
+            ReadDiaryLine(strLine);
             strLine.Empty();
         }
-        if (file.readError())
-            m_bDiaryUnreadable = true;
+        m_bDiaryUnreadable = file.readError();
         file.close();
-    }
-    if (!m_strDate.IsEmpty()) {
-        UpdateData(FALSE);
-        InsertRowFromFields();
+        if (!m_strDate.IsEmpty())
+            InsertGatheredEntry();
+        m_store.EndRead(file);
     }
     ClearFields();
     UpdateData(FALSE);
+    m_nLoadedVersion = m_list.GetModificationCount();
+}
+
+void CDiaryDlg::ReadDiaryLine(const CString& strLine)
+{
+    const DiaryLine line = ParseDiaryLine(strLine);
+    if (line.strKey == "DATE") {
+        if (!m_strDate.IsEmpty())
+            InsertGatheredEntry();
+        // A new entry starts empty: a group without a TITLE or TEXT line
+        // must not inherit the previous entry's.
+        m_strTitle.Empty();
+        m_strText.Empty();
+        m_strDate = line.strValue;
+    } else if (line.strKey == "TITLE") {
+        m_strTitle = line.strValue;
+    } else if (line.strKey == "TEXT") {
+        m_strText = line.strValue;
+        m_strText.Replace("<br>", "\r\n");
+    }
+}
+
+void CDiaryDlg::InsertGatheredEntry()
+{
+    m_store.FormatCheck().Entry(m_strDate, m_strTitle, m_strText);
+    UpdateData(FALSE);
+    InsertRowFromFields();
 }

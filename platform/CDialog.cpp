@@ -10,6 +10,7 @@
 #include "EditField.h"
 #include "CWinApp.h"
 #include "Resources.h"
+#include "SessionEnd.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ int CDialog::DoModal()
 {
     if (!Create())
         return -1;
+    // The session ended while this dialog was being made: end it at once,
+    // the main window as its OK button would.
+    if (AfxSessionEnding() && !m_bEnded)
+        SendCommand(AfxGetMainWnd() == this ? IDOK : IDCANCEL);
     if (!m_bEnded && m_pWindow && m_pWindow->widget) {
         m_pWindow->widget->setModal(true);
         m_pWindow->widget->exec();

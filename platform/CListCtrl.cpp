@@ -65,6 +65,11 @@ BOOL CListCtrl::DeleteItem(int nItem)
     return m_pView && m_pView->DeleteItem(nItem) ? TRUE : FALSE;
 }
 
+long long CListCtrl::GetModificationCount() const
+{
+    return m_pView ? m_pView->Model()->Version() : 0;
+}
+
 int CListCtrl::GetSelectionMark() const
 {
     return m_pView ? m_pView->GetSelectionMark() : -1;

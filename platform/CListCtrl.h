@@ -32,6 +32,9 @@ public:
     // focus state. FALSE when either index names no row.
     BOOL SwapItemTexts(int nItemA, int nItemB);
     BOOL DeleteItem(int nItem);
+    // Grows with every change to the rows (insertion, deletion, a text set
+    // or exchanged), so a caller can tell whether anything changed.
+    long long GetModificationCount() const;
     int GetSelectionMark() const;
     int SetSelectionMark(int iIndex);
 

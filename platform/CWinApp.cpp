@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "Icon.h"
+#include "SessionEnd.h"
 #include "Shell.h"
 
 namespace {
@@ -117,6 +118,7 @@ int AfxWinMain(int argc, char** argv)
     // name lets the desktop match the windows to the application's entry.
     QGuiApplication::setApplicationDisplayName(QString());
     QGuiApplication::setDesktopFileName(QString::fromUtf8(pApp->m_strAppName.GetString()));
+    AfxInstallSessionEndHandlers();
     // InitInstance runs the program; FALSE means there is no loop to enter.
     if (pApp->InitInstance())
         return app.exec();

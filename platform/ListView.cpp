@@ -93,6 +93,7 @@ int ListModel::InsertRow(int index, const CString& firstCell)
         index = n;
     const int emptyWidth = Width(kNoText);
     Row row(static_cast<std::size_t>(ColumnCount()), CellData{CString(), emptyWidth});
+    ++m_version;
     beginInsertRows(QModelIndex(), index, index);
     if (index == 0)
         m_rows.push_front(std::move(row));
@@ -109,6 +110,7 @@ bool ListModel::DeleteRow(int index)
 {
     if (index < 0 || index >= RowCount())
         return false;
+    ++m_version;
     beginRemoveRows(QModelIndex(), index, index);
     const Row& row = m_rows[static_cast<std::size_t>(index)];
     for (int c = 0; c < ColumnCount(); ++c)
@@ -122,6 +124,7 @@ bool ListModel::SetCell(int row, int column, CString text)
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
         return false;
+    ++m_version;
     CellData& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     const int width = Width(text);
     WidthCounts& counts = m_widthCounts[static_cast<std::size_t>(column)];
@@ -137,6 +140,7 @@ bool ListModel::SwapRows(int rowA, int rowB)
 {
     if (rowA < 0 || rowB < 0 || rowA >= RowCount() || rowB >= RowCount())
         return false;
+    ++m_version;
     std::swap(m_rows[static_cast<std::size_t>(rowA)], m_rows[static_cast<std::size_t>(rowB)]);
     ChangesPending(std::min(rowA, rowB), std::max(rowA, rowB));
     return true;

@@ -26,6 +26,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
+    // Grows with every change to the rows.
+    long long Version() const { return m_version; }
     int ColumnCount() const { return static_cast<int>(m_headings.size()); }
     int InsertRow(int index, const CString& firstCell);
     bool DeleteRow(int index);
@@ -69,6 +71,7 @@ private:
     std::vector<int> m_formats;
     std::vector<WidthCounts> m_widthCounts;  // per column
     Measure m_measure;
+    long long m_version = 0;
     bool m_bChangePending = false;
     int m_changedTop = 0;
     int m_changedBottom = 0;

@@ -1,11 +1,14 @@
 #include "MessageBox.h"
 
+#include <cstdio>
+
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "ByteCodec.h"
 #include "CDialog.h"
 #include "CWinApp.h"
+#include "SessionEnd.h"
 
 namespace {
 
@@ -39,6 +42,12 @@ int AfxShowMessageBox(const CWnd* pOwner, const CString& text, const CString& ca
 {
     if (Hook())
         return Hook()({pOwner, text, caption, nType});
+    const int defaultAnswer = (nType & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
+    if (AfxSessionEnding()) {
+        // Nobody is there to answer: say it where the session's log sees it.
+        std::fprintf(stderr, "%s: %s\n", caption.GetString(), text.GetString());
+        return defaultAnswer;
+    }
 
     QString body = BytesToQString(text.view());
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -32,8 +32,7 @@ class DateSelectTest : public DiaryTest {
 protected:
     void TearDown() override
     {
-        unsetenv("TZ");
-        tzset();
+        UseTestTimeZone();
         DiaryTest::TearDown();
     }
 
@@ -95,8 +94,8 @@ TEST_F(DateSelectTest, ReturnEscapeAndTheCloseBoxAllTakeTheSelectedDay)
     Open();
     SetFields("2004-01-05", "kept title", "kept\r\ntext");
     QDate shownAtOpen;
-    EXPECT_EQ(Select(QDate(), Qt::Key_Return, &shownAtOpen), QDate::currentDate().toString("yyyy-MM-dd").toStdString());
-    EXPECT_EQ(shownAtOpen, QDate::currentDate());  // opens at today, not at the old date
+    EXPECT_EQ(Select(QDate(), Qt::Key_Return, &shownAtOpen), TestToday().toString("yyyy-MM-dd").toStdString());
+    EXPECT_EQ(shownAtOpen, TestToday());  // opens at today, not at the old date
     EXPECT_EQ(Select(QDate(2004, 3, 5), Qt::Key_Return), "2004-03-05");
     EXPECT_EQ(Select(QDate(2004, 12, 31), Qt::Key_Escape), "2004-12-31");
     QTimer::singleShot(0, [] {
@@ -137,7 +136,7 @@ TEST_F(DateSelectTest, TheDialogAsBuiltFromItsTemplate)
         EXPECT_TRUE(ret->isDefault());
         calendar->setSelectedDate(QDate(2000, 2, 29));
         today->click();  // the link at the foot selects today
-        EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+        EXPECT_EQ(calendar->selectedDate(), TestToday());
         calendar->setSelectedDate(QDate(2000, 2, 29));
         ret->click();
     });

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -204,45 +205,23 @@ TEST_F(DiaryFileTest, EnterInTheTitleFieldQuitsAndSaves)
 
 namespace {
 
-bool IsRoot()
+// The boxes a probe printed, in order, as "text|caption".
+std::vector<std::string> Boxes(const std::string& output)
 {
-    return geteuid() == 0;
+    std::vector<std::string> boxes;
+    std::size_t from = 0;
+    while ((from = output.find("BOX\t", from)) != std::string::npos) {
+        const std::size_t tab = output.find('\t', from + 4);
+        const std::size_t end = output.find('\n', tab);
+        boxes.push_back(output.substr(from + 4, tab - from - 4) + "|" + output.substr(tab + 1, end - tab - 1));
+        from = end;
+    }
+    return boxes;
 }
 
-// Runs the save probe in `folder` as an unprivileged user (as root: nobody).
-struct ProbeResult {
-    int exitCode;
-    std::string output;
-};
-
-ProbeResult RunProbeUnprivileged(const QString& folder, const QStringList& args = {})
+bool StartsWith(const std::string& text, const std::string& prefix)
 {
-    // The build folder may not be open to the unprivileged user: run a copy
-    // of the probe from a folder that is.
-    QTemporaryDir bin;
-    const QString program = bin.filePath("velmora_save_probe");
-    QFile::copy(VELMORA_SAVE_PROBE, program);
-    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                          QFileDevice::ExeOther;
-    QFile::setPermissions(bin.path(), everyone);
-    QFile::setPermissions(program, everyone);
-
-    QProcess probe;
-    // Leak checking (and its suppression file, which the user may not be
-    // able to read) is left to the tests that run in this process.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LSAN_OPTIONS");
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    probe.setProcessEnvironment(env);
-    probe.setWorkingDirectory(folder);
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    if (IsRoot())
-        probe.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + args);
-    else
-        probe.start(program, args);
-    probe.waitForFinished(60000);
-    return {probe.exitCode(), probe.readAll().toStdString()};
+    return text.rfind(prefix, 0) == 0;
 }
 
 }  // namespace
@@ -252,71 +231,116 @@ protected:
     void SetUp() override
     {
         FolderTest::SetUp();
+        Permit();
+    }
+    void Permit()
+    {
         // Everybody may enter the folder; who may write in it is each test's.
         QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                                  QFileDevice::ReadOther | QFileDevice::ExeOther |
                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        // A data folder every user may write, for the rescue files.
+        QFile::setPermissions(m_data.path(), QFileDevice::Permissions(0x7777));
     }
-    void MakeFolderWritableForAll()
+    void MakeFolderWritableForAll() { QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)); }
+    // The rescue files written so far, their bytes.
+    std::vector<std::string> RescueFiles() const
     {
-        QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777));
+        std::vector<std::string> files;
+        const QString folder = m_data.filePath("velmora/rescue");
+        for (const std::string& name : FolderEntries(folder.toStdString()))
+            files.push_back(ReadBytes((folder + "/" + QString::fromStdString(name)).toStdString()));
+        return files;
     }
+
+    QTemporaryDir m_data;
 };
 
-const char kWriteErrorBox[] = "BOX\tSave to File\tError Writing File\n";
-
-TEST_F(DiaryFailureTest, AReadOnlyDiaryIsLeftAsItWas)
+// Each way the diary can fail to be saved at the end: the box, then the
+// run's diary in a rescue file (checked byte for byte) and a box naming it;
+// vl.dat as it was, no temporary file left. Where the problem is known at
+// start, a box says so before anything is typed.
+TEST_F(DiaryFailureTest, AFailedSaveWritesTheRunsDiaryToARescueFile)
 {
-    MakeFolderWritableForAll();
-    WriteBytes("vl.dat", kWorkedExample);
-    QFile::setPermissions("vl.dat", QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    const ProbeResult r = RunProbeUnprivileged(m_dir->path(), {"2005-05-05", "Added"});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("ROWS\t2"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find(kWriteErrorBox), std::string::npos) << r.output;
-    EXPECT_EQ(ReadBytes("vl.dat"), kWorkedExample);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"vl.dat"});
-}
+    const std::string added = "\r\nDATE=2005-05-05\r\nTITLE=Added\r\nTEXT=\r\n";
+    const std::string onlyAdded = "CREATOR=VL 1.0" + added;
+    struct Case {
+        const char* name;
+        bool unprivileged;
+        std::function<void()> prepare;
+        const char* startBox;    // the beginning of the box at start, "" for none
+        std::string rescue;      // the bytes of the rescue file
+    };
+    const auto everyone = QFileDevice::Permissions(0x7777);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const Case cases[] = {
+        {"a read-only vl.dat", true,
+         [&] {
+             MakeFolderWritableForAll();
+             WriteBytes("vl.dat", kWorkedExample);
+             QFile::setPermissions("vl.dat", readOnly);
+         },
+         "Velmora cannot save vl.dat here", kWorkedExample + added},
+        {"a folder where nothing can be written", true,
+         [&] {
+             WriteBytes("vl.dat", kWorkedExample);
+             QFile::setPermissions("vl.dat", QFileDevice::Permissions(0x6666));
+         },
+         "Velmora cannot save vl.dat here", kWorkedExample + added},
+        {"a vl.dat that may not be read", true,
+         [&] {
+             MakeFolderWritableForAll();
+             WriteBytes("vl.dat", kWorkedExample);
+             QFile::setPermissions("vl.dat", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+         },
+         "Velmora cannot read vl.dat", onlyAdded},
+        {"vl.dat is a folder", false,
+         [&] {
+             QDir().mkdir("vl.dat");
+             WriteBytes("vl.dat/inside", "x");
+         },
+         "Velmora cannot read vl.dat", onlyAdded},
+        {"vl.dat is a broken link", false, [&] { QFile::link("gone/vl.dat", "vl.dat"); },
+         "Velmora cannot read vl.dat", onlyAdded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.unprivileged && !IsRoot()) {
+            std::printf("[ SKIPPED ] %s: needs root to run the probe as another user\n", c.name);
+            continue;
+        }
+        for (const std::string& name : FolderEntries()) {
+            QFile::setPermissions(QString::fromStdString(name), everyone);
+            QDir(QString::fromStdString(name)).removeRecursively();
+            QFile::remove(QString::fromStdString(name));
+        }
+        QDir(m_data.filePath("velmora")).removeRecursively();
+        QFile::setPermissions(m_dir->path(), everyone);
+        Permit();
+        c.prepare();
+        const std::vector<std::string> before = FolderEntries();
+        const std::string old = Exists("vl.dat") ? ReadBytes("vl.dat") : std::string();
 
-TEST_F(DiaryFailureTest, AFolderWhereNothingCanBeWrittenKeepsTheDiary)
-{
-    WriteBytes("vl.dat", kWorkedExample);
-    QFile::setPermissions("vl.dat", QFileDevice::Permissions(0x6666));  // the file itself is writable
-    const ProbeResult r = RunProbeUnprivileged(m_dir->path(), {"2005-05-05", "Added"});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find(kWriteErrorBox), std::string::npos) << r.output;
-    EXPECT_EQ(ReadBytes("vl.dat"), kWorkedExample);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"vl.dat"});
-}
-
-TEST_F(DiaryFailureTest, ADiaryThatCouldNotBeReadIsNotReplaced)
-{
-    MakeFolderWritableForAll();
-    WriteBytes("vl.dat", kWorkedExample);
-    QFile::setPermissions("vl.dat", QFileDevice::ReadOwner | QFileDevice::WriteOwner);  // others may not read
-    const ProbeResult r = RunProbeUnprivileged(m_dir->path());
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("ROWS\t0"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find(kWriteErrorBox), std::string::npos) << r.output;
-    EXPECT_EQ(ReadBytes("vl.dat"), kWorkedExample);
-}
-
-TEST_F(DiaryFailureTest, AFolderNamedLikeTheDiaryIsLeftAlone)
-{
-    QDir().mkdir("vl.dat");
-    WriteBytes("vl.dat/inside", "x");
-    BoxRecorder recorder;
-    {
-        CDiaryDlg dlg;
-        dlg.Create();
-        EXPECT_EQ(dlg.m_list.GetItemCount(), 0);
-        dlg.DestroyWindow();
+        const ProbeResult r = RunProbe(m_dir->path(), {"add", "2005-05-05", "Added", ""}, c.unprivileged, m_data.path());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const std::vector<std::string> boxes = Boxes(r.output);
+        ASSERT_EQ(boxes.size(), 3u) << r.output;
+        EXPECT_TRUE(StartsWith(boxes[0], c.startBox)) << boxes[0];
+        EXPECT_EQ(boxes[1], "Save to File|Error Writing File");
+        EXPECT_TRUE(StartsWith(boxes[2], "Your diary could not be saved to vl.dat, so this run's diary was written to"))
+            << boxes[2];
+        EXPECT_NE(boxes[2].find(m_data.filePath("velmora/rescue/vl-2026-").toStdString()), std::string::npos) << boxes[2];
+        EXPECT_EQ(RescueFiles(), std::vector<std::string>{c.rescue});
+        // vl.dat as it was; nothing new beside it but the journal of the
+        // unsaved edit, which the next start recovers from.
+        EXPECT_EQ(Exists("vl.dat") && !QFileInfo("vl.dat").isDir() ? ReadBytes("vl.dat") : std::string(), old);
+        std::vector<std::string> after = FolderEntries();
+        std::erase(after, "vl.dat.journal");
+        EXPECT_EQ(after, before);
+        if (QFileInfo("vl.dat").isDir()) {
+            EXPECT_EQ(ReadBytes("vl.dat/inside"), "x");
+        }
     }
-    ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].text, "Save to File");
-    EXPECT_EQ(recorder.shown[0].caption, "Error Writing File");
-    EXPECT_EQ(recorder.shown[0].flags, MB_OK);
-    EXPECT_EQ(ReadBytes("vl.dat/inside"), "x");
 }
 
 TEST_F(DiaryFailureTest, AFullDiskKeepsTheOldDiaryAndLeavesNoTemporaryFile)
@@ -327,6 +351,7 @@ TEST_F(DiaryFailureTest, AFullDiskKeepsTheOldDiaryAndLeavesNoTemporaryFile)
     ASSERT_TRUE(QDir::setCurrent("small"));
     WriteBytes("vl.dat", kWorkedExample);
     BoxRecorder recorder;
+    std::string rows;
     {
         CDiaryDlg dlg;
         dlg.Create();
@@ -335,10 +360,19 @@ TEST_F(DiaryFailureTest, AFullDiskKeepsTheOldDiaryAndLeavesNoTemporaryFile)
         dlg.m_list.SetItemText(0, 2, std::string(200000, 'x'));  // more than the disk holds
         dlg.DestroyWindow();
     }
-    ASSERT_EQ(recorder.shown.size(), 1u);
+    ASSERT_EQ(recorder.shown.size(), 2u);
     EXPECT_EQ(recorder.shown[0].caption, "Error Writing File");
+    EXPECT_NE(recorder.shown[1].text.find("written to"), std::string::npos);
     EXPECT_EQ(ReadBytes("vl.dat"), kWorkedExample);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"vl.dat"});
+    const std::string rescue = DiaryBytes({{"2005-01-01", "", std::string(200000, 'x')},
+                                           {"2004-07-12", "Trip", "Train at nine.<br>Back on Sunday."},
+                                           {"2004-07-09", "Dentist", "Check-up"}});
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + "/velmora/rescue/";
+    const std::vector<std::string> names = FolderEntries(folder.toStdString());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(ReadBytes(folder.toStdString() + names[0]), rescue);
+    QFile::remove(folder + QString::fromStdString(names[0]));
     ASSERT_TRUE(QDir::setCurrent(m_dir->path()));
 }
 

@@ -203,7 +203,7 @@ TEST_F(EditingTest, TheWholeRoadWithTheKeyboardAlone)
     });
     key(Qt::Key_Space);  // Select: the date dialog, Return takes today
     QTRY_VERIFY(!Field(IDC_DATE).IsEmpty());
-    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString today = TestToday().toString("yyyy-MM-dd");
     EXPECT_EQ(Field(IDC_DATE).str(), today.toStdString());
 
     key(Qt::Key_Tab);
@@ -221,4 +221,70 @@ TEST_F(EditingTest, TheWholeRoadWithTheKeyboardAlone)
     QTRY_COMPARE(dlg->m_list.GetItemCount(), 1);
     EXPECT_EQ(Rows(), std::vector<std::string>{today.toStdString() + "|By keyboard|line one\r\nline two"});
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// However the focus reaches the list, no row is selected or marked until
+// the user picks one; Update and Remove then change nothing.
+TEST_F(EditingTest, FocusReachingTheListNeverPicksARow)
+{
+    Open();
+    Show();
+    Add("2004-01-01", "A", "a");
+    Add("2004-01-02", "B", "b");
+    Add("2004-01-03", "C", "c");  // rows: C B A
+    dlg->ClearFields();
+    QWidget* window = dlg->GetSafeWidget();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* list = Control(IDC_LIST);
+    const std::vector<std::string> all = Rows();
+
+    auto nothingPicked = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(list->hasFocus());
+        EXPECT_EQ(dlg->m_list.GetSelectionMark(), -1);
+        EXPECT_TRUE(dlg->m_list.View()->selectionModel()->selectedRows().isEmpty());
+        dlg->OnRemove();
+        SetFields("2004-09-09", "Z", "z");
+        dlg->OnUpdate();
+        EXPECT_EQ(Rows(), all);
+    };
+
+    // Tab from the Text field, Shift+Tab from Add.
+    Control(IDC_TEXT)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Control(IDC_TEXT), Qt::Key_Tab);
+    nothingPicked("Tab");
+    Control(IDC_ADD)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Control(IDC_ADD), Qt::Key_Backtab, Qt::ShiftModifier);
+    nothingPicked("Shift+Tab");
+
+    // The window active again after a box closed over it.
+    WhenModalOpens([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    dlg->SendSysCommand(IDM_ABOUTBOX, 0);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTRY_VERIFY(list->hasFocus());
+    nothingPicked("activation");
+
+    // The first arrow key picks the top row, shown selected and marked.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dlg->m_list.GetSelectionMark(), 0);
+    EXPECT_EQ(dlg->m_list.View()->selectionModel()->selectedRows().value(0).row(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dlg->m_list.GetSelectionMark(), 1);
+    SetFields("2004-01-02", "B changed", "b");
+    dlg->OnUpdate();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-03|C|c", "2004-01-02|B changed|b", "2004-01-01|A|a"}));
+
+    // Deleting a row below the selected one, or the selected one itself,
+    // never selects another row.
+    ClickRow(0);
+    dlg->m_list.DeleteItem(2);
+    EXPECT_EQ(dlg->m_list.GetSelectionMark(), 0);
+    dlg->OnRemove();
+    EXPECT_EQ(Rows(), std::vector<std::string>{"2004-01-02|B changed|b"});
+    EXPECT_EQ(dlg->m_list.GetSelectionMark(), -1);
+    EXPECT_TRUE(dlg->m_list.View()->selectionModel()->selectedRows().isEmpty());
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(dlg->m_list.GetSelectionMark(), 0);
 }

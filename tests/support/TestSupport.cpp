@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <sys/mount.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,11 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -190,4 +195,93 @@ SmallDisk::~SmallDisk()
 {
     if (m_mounted)
         ::umount2(m_path.c_str(), MNT_DETACH);
+}
+
+void UseTestTimeZone()
+{
+    setenv("TZ", kTestTimeZone, 1);
+    tzset();
+}
+
+std::int64_t TestNow()
+{
+    // 2026-06-15 10:30:00 in Berlin (summer time) is 08:30:00 UTC.
+    return 1781512200;
+}
+
+QDate TestToday()
+{
+    return QDate(2026, 6, 15);
+}
+
+void CloseLeftOpenModals()
+{
+    for (int round = 0; round < 20; ++round) {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!modal && !popup)
+            return;
+        if (popup)
+            popup->close();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+        QApplication::processEvents();
+    }
+}
+
+void ModalGuard::OnTestPartResult(const ::testing::TestPartResult& result)
+{
+    if (result.failed())
+        QTimer::singleShot(0, [] { CloseLeftOpenModals(); });
+}
+
+void Settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    } while (timer.elapsed() < ms);
+}
+
+bool IsRoot()
+{
+    return geteuid() == 0;
+}
+
+ProbeResult RunProbe(const QString& folder, const QStringList& steps, bool unprivileged, const QString& dataHome)
+{
+    // The build folder may not be open to the unprivileged user: run a copy
+    // of the probe from a folder that is.
+    QTemporaryDir bin;
+    QString program = VELMORA_PROBE;
+    if (unprivileged) {
+        program = bin.filePath("velmora_probe");
+        QFile::copy(VELMORA_PROBE, program);
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::ExeOther;
+        QFile::setPermissions(bin.path(), everyone);
+        QFile::setPermissions(program, everyone);
+    }
+    QProcess probe;
+    // Leak checking (and its suppression file, which the user may not be
+    // able to read) is left to the tests that run in this process.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LSAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    if (!dataHome.isEmpty())
+        env.insert("XDG_DATA_HOME", dataHome);
+    probe.setProcessEnvironment(env);
+    probe.setWorkingDirectory(folder);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    if (unprivileged && IsRoot())
+        probe.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + steps);
+    else
+        probe.start(program, steps);
+    probe.waitForFinished(60000);
+    return {probe.exitCode(), probe.readAll().toStdString()};
 }

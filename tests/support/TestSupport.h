@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QDate>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,37 @@ void WhenModalOpens(std::function<void(QWidget*)> action);
 
 // Types `text` into `widget` as key presses carrying text (any characters).
 void TypeText(QWidget* widget, const QString& text);
+
+// Runs the probe (the real dialog through a script of steps, see
+// DiaryProbe.cpp) in `folder` and waits for it. As root with `unprivileged`,
+// it runs as the user nobody. `dataHome` becomes its XDG_DATA_HOME.
+struct ProbeResult {
+    int exitCode;
+    std::string output;
+};
+ProbeResult RunProbe(const QString& folder, const QStringList& steps, bool unprivileged = false,
+                     const QString& dataHome = QString());
+bool IsRoot();
+
+// The tests' clock and zone: 2026-06-15 10:30 in Europe/Berlin, whatever
+// the machine says.
+constexpr const char* kTestTimeZone = "Europe/Berlin";
+void UseTestTimeZone();
+std::int64_t TestNow();
+QDate TestToday();
+
+// Closes every box and dialog that is open, innermost first.
+void CloseLeftOpenModals();
+// Closes the modal dialogs as soon as a check fails (a failed check inside a
+// dialog's own loop would otherwise leave it waiting for input until the
+// run times out) and when a test ends, passed or failed.
+class ModalGuard : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override;
+    void OnTestEnd(const ::testing::TestInfo&) override { CloseLeftOpenModals(); }
+};
+// Lets the event loop run until nothing is pending, so that a check that
+// something did NOT happen looks only after it could have happened.
+void Settle(int ms = 100);
 
 // "vl.dat" bytes for entries given top row first (as the list shows them).
 std::string DiaryBytes(const std::vector<std::vector<std::string>>& rowsTopFirst);

@@ -1,0 +1,104 @@
+#include "DiaryFormat.h"
+
+DiaryLine ParseDiaryLine(CString strLine)
+{
+    strLine.TrimRight();
+    const std::string& line = strLine.str();
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return {strLine, CString()};
+    return {CString(std::string_view(line).substr(0, equals)), CString(std::string_view(line).substr(equals + 1))};
+}
+
+namespace {
+
+void AppendReplacing(std::string& out, std::string_view text, char from, std::string_view to)
+{
+    std::size_t start = 0;
+    for (std::size_t i = text.find(from); i != std::string_view::npos; i = text.find(from, start)) {
+        out.append(text.substr(start, i - start));
+        out.append(to);
+        start = i + 1;
+    }
+    out.append(text.substr(start));
+}
+
+}  // namespace
+
+void AppendDiaryRecord(std::string& out, const CString& strDate, const CString& strTitle, const CString& strText)
+{
+    out += "\nDATE=";
+    AppendReplacing(out, strDate.view(), '\n', " ");
+    out += "\nTITLE=";
+    AppendReplacing(out, strTitle.view(), '\n', " ");
+    out += "\nTEXT=";
+    // Every line break of the text becomes "<br>" (CR LF first), so a TEXT
+    // line never breaks.
+    const std::string_view text = strText.view();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out.append(text.substr(start, i - start));
+            out += "<br>";
+            start = ++i + 1;
+        } else if (text[i] == '\n') {
+            out.append(text.substr(start, i - start));
+            out += "<br>";
+            start = i + 1;
+        }
+    }
+    out.append(text.substr(start));
+    out += "\n";
+}
+
+void DiaryFormatCheck::Line(std::string_view line)
+{
+    if (!m_ok)
+        return;
+    // A last line without its line end is not what the writer makes.
+    if (line.empty() || line.back() != '\n') {
+        m_ok = false;
+        return;
+    }
+    CString trimmed(line);
+    trimmed.TrimRight();
+    m_pending += trimmed.view();
+    m_pending += '\n';
+}
+
+void DiaryFormatCheck::Entry(const CString& strDate, const CString& strTitle, const CString& strText)
+{
+    if (!m_ok)
+        return;
+    // What the writer writes for this entry: the CREATOR line before the
+    // first one; each record's leading line feed ends the line before it.
+    m_record.clear();
+    if (!m_anyEntry)
+        m_record += kDiaryCreatorLine;
+    m_anyEntry = true;
+    AppendDiaryRecord(m_record, strDate, strTitle, strText);
+    Match(m_record);
+}
+
+void DiaryFormatCheck::Match(std::string_view canonical)
+{
+    // The lines of an entry are read before the entry is inserted, so the
+    // bytes to match are always there already.
+    if (std::string_view(m_pending).substr(m_matched, canonical.size()) != canonical) {
+        m_ok = false;
+        return;
+    }
+    m_matched += canonical.size();
+    if (m_matched > (1u << 20)) {
+        m_pending.erase(0, m_matched);
+        m_matched = 0;
+    }
+}
+
+bool DiaryFormatCheck::Understood(long long bareLineFeeds, bool endedAtMark)
+{
+    if (!m_ok || bareLineFeeds != 0 || endedAtMark)
+        return false;
+    const std::string_view rest = std::string_view(m_pending).substr(m_matched);
+    return rest.empty();
+}

@@ -1,0 +1,278 @@
+#include "DiaryStore.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Clock.h"
+#include "TextFile.h"
+
+const char kDiaryFile[] = "vl.dat";
+const char kBackupFolder[] = "vl-backups";
+
+namespace {
+
+const char kLockFile[] = "vl.dat.lock";
+const char kJournalFile[] = "vl.dat.journal";
+constexpr std::size_t kBackupsKept = 10;
+
+// "vl-<stamp>.dat" and "vl-<stamp>-<n>.dat" are backups; the key orders
+// them oldest first. Conflict and preserved copies have other names.
+bool BackupKey(const std::string& name, std::string* pStamp, int* pNumber)
+{
+    constexpr std::size_t kStamp = 17;  // YYYY-MM-DD-HHMMSS
+    if (name.size() < 3 + kStamp + 4 || name.rfind("vl-", 0) != 0 || !name.ends_with(".dat"))
+        return false;
+    const std::string stamp = name.substr(3, kStamp);
+    for (std::size_t i = 0; i < kStamp; ++i) {
+        const bool dash = i == 4 || i == 7 || i == 10;
+        if (dash ? stamp[i] != '-' : (stamp[i] < '0' || stamp[i] > '9'))
+            return false;
+    }
+    const std::string rest = name.substr(3 + kStamp, name.size() - 3 - kStamp - 4);
+    int number = 1;
+    if (!rest.empty()) {
+        if (rest.size() < 2 || rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string::npos)
+            return false;
+        number = std::atoi(rest.c_str() + 1);
+    }
+    *pStamp = stamp;
+    *pNumber = number;
+    return true;
+}
+
+}  // namespace
+
+CDiaryStore::CDiaryStore() : m_lock(kLockFile) {}
+
+CDiaryStore::~CDiaryStore()
+{
+    // A dialog dropped without ending its run (only a program can do that,
+    // never a crash): its journal goes with it.
+    if (!m_bRunEnded && m_journal.IsOpen())
+        m_journal.Remove();
+}
+
+bool CDiaryStore::Lock(long* pHolderPid)
+{
+    const LockFile::Result result = m_lock.TryLock();
+    if (pHolderPid)
+        *pHolderPid = m_lock.HolderPid();
+    return result != LockFile::Result::HeldByOther;
+}
+
+void CDiaryStore::BeginRead(CTextInStream& file)
+{
+    file.SetByteObserver([this](std::string_view bytes) { m_readHash.Add(bytes); });
+}
+
+void CDiaryStore::EndRead(const CTextInStream& file)
+{
+    m_stampAtRead = file.Stamp();
+    m_base.size = file.Stamp().size;
+    m_base.sha256 = m_readHash.Digest();
+    m_bUnderstood = m_formatCheck.Understood(file.BareLineFeeds(), file.EndedAtMark());
+}
+
+std::string CDiaryStore::FreeName(const std::string& folder, const std::string& prefix,
+                                  const std::string& suffix) const
+{
+    std::string name = JoinPath(folder, prefix + suffix);
+    for (int n = 2; NameExists(name); ++n)
+        name = JoinPath(folder, prefix + "-" + std::to_string(n) + suffix);
+    return name;
+}
+
+std::vector<JournalEdit> CDiaryStore::TakeOverLeftJournal(std::vector<std::string>* pKeptAside)
+{
+    struct Left {
+        std::string name;
+        JournalContents contents;
+        std::int64_t modified;
+    };
+    std::vector<Left> matching;
+    const std::string prefix = kJournalFile;
+    for (const std::string& name : FolderNames(".")) {
+        if (name.rfind(prefix, 0) != 0 || AppendFile::InUse(name))
+            continue;  // not a journal, or its Velmora still runs
+        std::string bytes;
+        if (!ReadWholeFile(name, bytes))
+            continue;
+        JournalContents contents = ReadJournal(bytes);
+        if (contents.valid && contents.base == m_base) {
+            matching.push_back({name, std::move(contents), StampOfFile(name).modifiedNs});
+            continue;
+        }
+        if (!contents.valid && bytes.empty()) {
+            RemoveFile(name);  // made, but nothing ever reached it
+            continue;
+        }
+        MakeFolders(kBackupFolder);
+        const std::string aside = FreeName(kBackupFolder, "journal-" + TimeStampText(AfxClockNow()), ".vlj");
+        if (RenameFile(name, aside)) {
+            SyncFolder(".");
+            SyncFolder(kBackupFolder);
+            if (pKeptAside)
+                pKeptAside->push_back(aside);
+        }
+    }
+    // The newest is replayed; older ones would replay onto another list.
+    std::sort(matching.begin(), matching.end(),
+              [](const Left& a, const Left& b) { return a.modified > b.modified; });
+    for (std::size_t i = 1; i < matching.size(); ++i) {
+        MakeFolders(kBackupFolder);
+        const std::string aside = FreeName(kBackupFolder, "journal-" + TimeStampText(AfxClockNow()), ".vlj");
+        if (RenameFile(matching[i].name, aside) && pKeptAside)
+            pKeptAside->push_back(aside);
+    }
+    if (matching.empty())
+        return {};
+    Left& taken = matching.front();
+    // It goes on as this run's journal, its torn tail cut off.
+    if (!m_journal.Adopt(taken.name, taken.contents.goodBytes))
+        return {};
+    return std::move(taken.contents.edits);
+}
+
+bool CDiaryStore::OpenJournal()
+{
+    if (m_journal.IsOpen())
+        return true;
+    std::string name = kJournalFile;
+    for (int n = 2; !m_journal.Create(name); ++n) {
+        if (NameExists(name) && n < 100) {
+            name = std::string(kJournalFile) + "-" + std::to_string(n);
+            continue;
+        }
+        return false;
+    }
+    if (!m_journal.Append(JournalHeader(m_base))) {
+        m_journal.Remove();
+        return false;
+    }
+    return true;
+}
+
+bool CDiaryStore::Record(const JournalEdit& edit)
+{
+    if (OpenJournal() && m_journal.Append(JournalRecord(edit)))
+        return true;
+    const bool first = !m_bJournalFailed;
+    m_bJournalFailed = true;
+    return !first;
+}
+
+void CDiaryStore::WatchOutput(CTextOutStream& file)
+{
+    file.SetByteObserver([this](std::string_view bytes) { m_outputHash.Add(bytes); });
+}
+
+bool CDiaryStore::CopyAside(const std::string& target, const std::string& kind, std::string* pName)
+{
+    if (!MakeFolders(kBackupFolder))
+        return false;
+    std::string name = FreeName(kBackupFolder, "vl-" + TimeStampText(AfxClockNow()) + (kind.empty() ? "" : "-" + kind),
+                                ".dat");
+    if (!LinkOrCopyFile(target, name))
+        return false;
+    if (pName)
+        *pName = name;
+    return true;
+}
+
+void CDiaryStore::PruneBackups()
+{
+    struct Backup {
+        std::string stamp;
+        int number;
+        std::string name;
+    };
+    std::vector<Backup> backups;
+    for (const std::string& name : FolderNames(kBackupFolder)) {
+        Backup b{{}, 0, name};
+        if (BackupKey(name, &b.stamp, &b.number))
+            backups.push_back(std::move(b));
+    }
+    if (backups.size() <= kBackupsKept)
+        return;
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        return a.stamp != b.stamp ? a.stamp < b.stamp : a.number < b.number;
+    });
+    for (std::size_t i = 0; i + kBackupsKept < backups.size(); ++i)
+        RemoveFile(JoinPath(kBackupFolder, backups[i].name));
+    SyncFolder(kBackupFolder);
+}
+
+bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
+{
+    if (!file.finish())
+        return false;
+    const std::string written = m_outputHash.Digest();
+    const std::string target = file.target();
+
+    // Is the file on disk still the one that was read?
+    const FileStamp now = StampOfFile(target);
+    bool changedOnDisk = !(now == m_stampAtRead);
+    if (changedOnDisk && now.exists && now.size == m_stampAtRead.size) {
+        std::string digest;
+        changedOnDisk = !Sha256::OfFile(target, digest) || digest != m_base.sha256;
+    }
+    if (written == m_base.sha256) {
+        // This run changed nothing: no new version, and a version that
+        // another program wrote meanwhile stands.
+        file.cancel();
+        return true;
+    }
+    if (changedOnDisk && now.exists) {
+        std::string copy;
+        if (!CopyAside(target, "conflict", &copy)) {
+            file.cancel();
+            return false;
+        }
+        if (pNotices)
+            pNotices->push_back(CString("vl.dat was changed by another program while Velmora was open.\n\n"
+                                        "Your diary has been saved; the other version was kept as ") +
+                                CString(copy) + ".");
+    } else if (!m_bUnderstood && !m_bPreserved && now.exists && now.size > 0) {
+        std::string copy;
+        if (!CopyAside(target, "preserved", &copy)) {
+            file.cancel();
+            return false;
+        }
+        m_bPreserved = true;
+        if (pNotices)
+            pNotices->push_back(CString("vl.dat held lines that Velmora does not understand.\n\n"
+                                        "The file as it was has been kept as ") +
+                                CString(copy) + ".");
+    }
+    // The version being replaced is kept; an empty one holds nothing.
+    if (now.exists && now.size > 0 && CopyAside(target, "", nullptr))
+        PruneBackups();
+    return file.commit();
+}
+
+void CDiaryStore::EndRun()
+{
+    m_bRunEnded = true;
+    m_journal.Remove();
+    m_lock.Release();
+}
+
+void CDiaryStore::KeepJournal()
+{
+    m_bRunEnded = true;
+    m_journal.Close();
+    m_lock.Release();
+}
+
+std::string CDiaryStore::RescueFileName()
+{
+    const std::string folder = JoinPath(UserDataFolder("velmora"), "rescue");
+    if (!MakeFolders(folder))
+        return {};
+    std::string name = JoinPath(folder, "vl-" + TimeStampText(AfxClockNow()) + ".dat");
+    for (int n = 2; NameExists(name); ++n)
+        name = JoinPath(folder, "vl-" + TimeStampText(AfxClockNow()) + "-" + std::to_string(n) + ".dat");
+    return name;
+}

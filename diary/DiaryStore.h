@@ -1,0 +1,100 @@
+// What Velmora keeps beside "vl.dat" so that no version of the diary is
+// lost: a lock that tells a second Velmora in the folder, the identity of
+// the diary as read, a journal that makes every edit durable at once,
+// backups of replaced versions, and copies of versions that would be lost
+// otherwise (changed by another program, not fully understood).
+//
+// The names, all in the working folder:
+//   vl.dat.lock          held while a Velmora has the folder's diary open
+//   vl.dat.journal[-N]   the edits of a running Velmora (removed when it saves)
+//   vl-backups/          replaced versions (newest 10), conflict and
+//                        preserved copies (never pruned), set-aside journals
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppendFile.h"
+#include "CString.h"
+#include "DiaryFormat.h"
+#include "EditJournal.h"
+#include "FileSystem.h"
+#include "LockFile.h"
+#include "Sha256.h"
+
+class CTextInStream;
+class CTextOutStream;
+
+extern const char kDiaryFile[];
+extern const char kBackupFolder[];
+
+class CDiaryStore {
+public:
+    CDiaryStore();
+    ~CDiaryStore();
+    CDiaryStore(const CDiaryStore&) = delete;
+    CDiaryStore& operator=(const CDiaryStore&) = delete;
+
+    // ---- start ------------------------------------------------------------
+    // Takes the folder's lock. False when another running Velmora holds it;
+    // pHolderPid then names it (0 when unknown).
+    bool Lock(long* pHolderPid);
+    // Reading "vl.dat": hashes the bytes as read and checks the lines
+    // against what the writer would give back.
+    void BeginRead(CTextInStream& file);
+    DiaryFormatCheck& FormatCheck() { return m_formatCheck; }
+    void EndRead(const CTextInStream& file);
+    bool Understood() const { return m_bUnderstood; }
+
+    // Journals that Velmoras which did not end properly left behind. The
+    // newest whose base is the "vl.dat" just read is returned for replaying
+    // (and becomes this run's journal); the others are moved into the backup
+    // folder, their new names in pKeptAside.
+    std::vector<JournalEdit> TakeOverLeftJournal(std::vector<std::string>* pKeptAside);
+
+    // ---- edits --------------------------------------------------------------
+    // Appends the edit to this run's journal and makes it durable. False
+    // when it could not be recorded (the first failure of a run only).
+    bool Record(const JournalEdit& edit);
+    bool JournalFailed() const { return m_bJournalFailed; }
+
+    // ---- end ------------------------------------------------------------------
+    // Hashes what the writer writes, to see whether it changes anything.
+    void WatchOutput(CTextOutStream& file);
+    // Puts the written diary in place of "vl.dat", keeping what would be
+    // lost: the version replaced (a backup), a version another program wrote
+    // meanwhile (a conflict copy), a version not fully understood (a
+    // preserved copy). Writes nothing when the bytes equal those read, and
+    // leaves another program's version alone then. pNotices gets what the
+    // user should be told. False when the file was not replaced.
+    bool Replace(CTextOutStream& file, std::vector<CString>* pNotices);
+    // A run that ended with its diary saved: the journal goes.
+    void EndRun();
+    // A run whose diary could not be saved: the journal stays for the next
+    // start.
+    void KeepJournal();
+    const std::string& JournalName() const { return m_journal.Name(); }
+
+    // The rescue file for a diary that could not be saved:
+    // <user data>/velmora/rescue/vl-<date and time>.dat.
+    static std::string RescueFileName();
+
+private:
+    bool OpenJournal();
+    std::string FreeName(const std::string& folder, const std::string& prefix, const std::string& suffix) const;
+    bool CopyAside(const std::string& target, const std::string& kind, std::string* pName);
+    void PruneBackups();
+
+    LockFile m_lock;
+    Sha256 m_readHash;
+    Sha256 m_outputHash;
+    JournalBase m_base;
+    FileStamp m_stampAtRead;
+    DiaryFormatCheck m_formatCheck;
+    bool m_bUnderstood = true;
+    bool m_bPreserved = false;
+    AppendFile m_journal;
+    bool m_bJournalFailed = false;
+    bool m_bRunEnded = false;
+};

@@ -1,0 +1,136 @@
+// Runs Velmora's real main dialog in the working folder through a script of
+// steps given as arguments, for the tests that need a process of its own
+// (another user, a signal, a kill). Every message box is printed as
+// "BOX<tab>text<tab>caption" (line feeds in the text as \n) and answered
+// Yes or OK.
+//
+// Steps:
+//   add DATE TITLE TEXT      the fields, then Add
+//   pick ROW                 a row selected, then the click on it
+//   update DATE TITLE TEXT   the fields, then Update
+//   remove                   Remove
+//   sort COLUMN              a click on a column heading
+//   fail-journal BYTES       the journal's next write stops after BYTES bytes
+//   kill                     SIGKILL now (prints KILLED first)
+//   run                      runs the dialog until it ends; before that,
+//                            prints READY (a signal may come from then on)
+//   about / select           with run: opens that dialog inside the run,
+//                            READY once it is open
+// Without "run" the window is destroyed at the end, which saves the diary.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "CWinApp.h"
+#include "DiaryApp.h"
+#include "DiaryDlg.h"
+#include "MessageBox.h"
+#include "SessionEnd.h"
+#include "WriteFaults.h"
+
+namespace {
+
+void Say(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void RunSteps(CDiaryDlg& dlg, const std::vector<std::string>& args, std::size_t& i, bool& run, std::string& inside)
+{
+    auto arg = [&](std::size_t k) { return i + k < args.size() ? args[i + k] : std::string(); };
+    while (i < args.size()) {
+        const std::string step = args[i];
+        if (step == "add" || step == "update") {
+            dlg.m_strDate = arg(1);
+            dlg.m_strTitle = arg(2);
+            dlg.m_strText = arg(3);
+            dlg.UpdateData(FALSE);
+            step == "add" ? dlg.OnAdd() : dlg.OnUpdate();
+            i += 4;
+        } else if (step == "pick") {
+            dlg.m_list.SetSelectionMark(std::atoi(arg(1).c_str()));
+            NMHDR hdr{nullptr, IDC_LIST, NM_CLICK};
+            LRESULT result = 0;
+            dlg.OnClickList(&hdr, &result);
+            i += 2;
+        } else if (step == "remove") {
+            dlg.OnRemove();
+            i += 1;
+        } else if (step == "sort") {
+            NMLISTVIEW nm;
+            nm.hdr = NMHDR{nullptr, IDC_LIST, LVN_COLUMNCLICK};
+            nm.iSubItem = std::atoi(arg(1).c_str());
+            LRESULT result = 0;
+            dlg.OnColumnClickList(&nm.hdr, &result);
+            i += 2;
+        } else if (step == "fail-journal") {
+            AfxSetWriteFault(WriteFault{WriteStep::Write, std::atoll(arg(1).c_str()), ".journal"});
+            i += 2;
+        } else if (step == "kill") {
+            Say("KILLED");
+            std::raise(SIGKILL);
+        } else if (step == "run") {
+            run = true;
+            i += 1;
+        } else if (step == "about" || step == "select") {
+            inside = step;
+            i += 1;
+        } else {
+            Say("UNKNOWN STEP " + step);
+            std::exit(3);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    CDiaryApp app;
+    QApplication qapp(argc, argv);
+    AfxSetMessageBoxHook([](const MessageBoxRequest& request) {
+        std::string text = request.text.str();
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\\n");
+        Say("BOX\t" + text + "\t" + request.caption.str());
+        return (request.nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    CDiaryDlg dlg;
+    app.m_pMainWnd = &dlg;
+    if (!dlg.Create())
+        return 2;
+    Say("ROWS\t" + std::to_string(dlg.m_list.GetItemCount()));
+    std::size_t i = 0;
+    bool run = false;
+    std::string inside;
+    RunSteps(dlg, args, i, run, inside);
+    if (!run) {
+        dlg.DestroyWindow();
+        return 0;
+    }
+    // As the program runs: the session's signals end the dialog, which saves.
+    AfxInstallSessionEndHandlers();
+    QTimer::singleShot(0, [&dlg, inside] {
+        if (inside.empty()) {
+            Say("READY");
+            return;
+        }
+        QTimer::singleShot(50, [] { Say("READY"); });
+        if (inside == "about")
+            dlg.SendSysCommand(IDM_ABOUTBOX, 0);
+        else
+            dlg.OnSelect();
+    });
+    const int result = dlg.DoModal();
+    Say("ENDED\t" + std::to_string(result));
+    return 0;
+}
