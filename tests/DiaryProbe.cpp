@@ -16,6 +16,8 @@
 //                            prints READY (a signal may come from then on)
 //   about / select           with run: opens that dialog inside the run,
 //                            READY once it is open
+//   request-end              with run: once READY, the session manager's
+//                            request to end (what it leads to)
 // Without "run" the window is destroyed at the end, which saves the diary.
 #include <csignal>
 #include <cstdio>
@@ -80,6 +82,9 @@ void RunSteps(CDiaryDlg& dlg, const std::vector<std::string>& args, std::size_t&
             i += 1;
         } else if (step == "about" || step == "select") {
             inside = step;
+            i += 1;
+        } else if (step == "request-end") {
+            QTimer::singleShot(200, [] { AfxEndSession(); });
             i += 1;
         } else {
             Say("UNKNOWN STEP " + step);

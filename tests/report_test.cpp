@@ -7,6 +7,7 @@
 
 #include "CWinApp.h"
 #include "OpenRecorder.h"
+#include "ReportSize.h"
 #include "TestSupport.h"
 
 namespace {
@@ -185,4 +186,57 @@ TEST_F(TextFileHelperTest, AFullDiskIsAFailureNotASuccess)
     EXPECT_EQ(boxes.shown[0].caption, "Error Saving File.");
     EXPECT_EQ(ReadBytes("small/page.htm"), "old page");
     EXPECT_EQ(FolderEntries("small"), std::vector<std::string>{"page.htm"});
+}
+
+// Placeholders in titles and texts make a page grow with every replacement
+// that runs over them. A page that would not fit is refused before it is
+// made: a box, no page, no question, the fields as they were.
+TEST_F(ReportTest, APageThatWouldNotFitIsRefusedBeforeItIsMade)
+{
+    std::string bomb;
+    for (int i = 0; i < 40000; ++i)
+        bomb += "#TEXT#";
+    WriteBytes("ReportOutside.htm", "#DATA#");
+    WriteBytes("ReportInside.htm", "<tr><td>#TITLE#</td><td>#TEXT#</td></tr>");
+    WriteBytes("report.htm", "the last page");
+    Open();
+    Fill({{"2004-01-01", "a", "b"}, {"2004-01-02", bomb, bomb}});  // 40,000 x 240 KB: 9.6 GB
+    SetFields("typed", "not", "added");
+    OpenRecorder opened;
+    dlg->OnOutput();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.rfind("The report would be too large", 0), 0u) << boxes.shown[0].text;
+    EXPECT_EQ(boxes.shown[0].owner, dlg.get());
+    EXPECT_EQ(ReadBytes("report.htm"), "the last page");
+    EXPECT_EQ(Field(IDC_DATE).str() + "|" + Field(IDC_TITLE).str() + "|" + Field(IDC_TEXT).str(), "typed|not|added");
+    EXPECT_EQ(dlg->m_list.GetItemCount(), 2);
+    EXPECT_EQ(dlg->m_list.GetItemText(1, 1).str(), bomb);
+    Settle();
+    EXPECT_TRUE(opened.Calls(0).empty());
+}
+
+// The page's size worked out without making it equals the size of the page
+// made, placeholders cut across the edges of what was put in included.
+TEST(ReportSizeTest, PageSizeEqualsTheSizeOfThePageMade)
+{
+    const std::string pieces[] = {"#COUNT#", "#DATA#", "#", "#CO", "UNT#", "x", "#COU", "NT#DATA#", "", "##"};
+    unsigned seed = 99;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string outside, entries;
+        for (int k = static_cast<int>(next() % 6); k > 0; --k)
+            outside += pieces[next() % std::size(pieces)];
+        for (int k = static_cast<int>(next() % 6); k > 0; --k)
+            entries += pieces[next() % std::size(pieces)];
+        const std::string count = std::to_string(next() % 1000);
+        CString page = outside;
+        page.Replace("#DATA#", entries);
+        page.Replace("#COUNT#", count);
+        ASSERT_EQ(PageSize(outside, entries, count), page.GetLength()) << outside << " / " << entries;
+    }
+    CString text = "a#T#b#T#";
+    EXPECT_FALSE(ReplaceWithin(text, "#T#", std::string(100, 'v'), 150));
+    EXPECT_EQ(text.str(), "a#T#b#T#");  // left as it was
+    EXPECT_TRUE(ReplaceWithin(text, "#T#", "vv", 150));
+    EXPECT_EQ(text.str(), "avvbvv");
 }

@@ -1,0 +1,293 @@
+// Every edit durable, every version recoverable: the journal and recovery
+// after a kill, a second Velmora or another program changing vl.dat, files
+// not fully understood, and the backups of replaced versions.
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include <QDir>
+#include <QProcess>
+
+#include "AppendFile.h"
+#include "EditJournal.h"
+#include "TestSupport.h"
+
+namespace {
+
+const std::string kTwo = DiaryBytes({{"2004-07-12", "Trip", "Train"}, {"2004-07-09", "Dentist", "Check-up"}});
+
+std::vector<std::string> Backups(const char* kind = "")
+{
+    std::vector<std::string> names;
+    for (const std::string& name : FolderEntries("vl-backups")) {
+        const bool isKind = *kind ? name.find(kind) != std::string::npos
+                                  : name.find("conflict") == std::string::npos &&
+                                        name.find("preserved") == std::string::npos && name.ends_with(".dat");
+        if (isKind)
+            names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+class RecoveryTest : public DiaryTest {
+protected:
+    // Runs the real dialog in a process of its own through `steps`.
+    std::string Probe(const QStringList& steps)
+    {
+        const ProbeResult r = RunProbe(m_dir->path(), steps);
+        return r.output;
+    }
+    std::string BoxesText() const
+    {
+        std::string all;
+        for (const RecordedBox& box : boxes.shown)
+            all += box.text + "\n";
+        return all;
+    }
+};
+
+// A kill -9 at any moment after an edit's handler has returned loses
+// nothing of that edit: the next start replays the journal.
+TEST_F(RecoveryTest, AKilledRunIsRecoveredAtTheNextStart)
+{
+    struct Case {
+        const char* name;
+        QStringList steps;
+        std::vector<std::string> rows;
+        int recovered;
+    };
+    const Case cases[] = {
+        {"after an Add", {"add", "2005-01-01", "New", "a\r\nb", "kill"},
+         {"2005-01-01|New|a\r\nb", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 1},
+        {"after an Update", {"pick", "1", "update", "2004-07-09", "Dentist", "moved to Friday", "kill"},
+         {"2004-07-12|Trip|Train", "2004-07-09|Dentist|moved to Friday"}, 1},
+        {"after a Remove", {"pick", "0", "remove", "kill"}, {"2004-07-09|Dentist|Check-up"}, 1},
+        {"after a sort and a reversal", {"sort", "0", "sort", "1", "add", "2001-01-01", "Z", "", "kill"},
+         {"2001-01-01|Z|", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 3},
+        {"in the middle of a journal write",
+         {"add", "2005-01-01", "Kept", "", "fail-journal", "10", "add", "2005-01-02", "Torn", "", "kill"},
+         {"2005-01-01|Kept|", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes("vl.dat", kTwo);
+        const std::string output = Probe(c.steps);
+        ASSERT_NE(output.find("KILLED"), std::string::npos) << output;
+        EXPECT_EQ(ReadBytes("vl.dat"), kTwo);  // nothing saved yet
+        ASSERT_TRUE(Exists("vl.dat.journal"));
+
+        boxes.shown.clear();
+        Open();
+        EXPECT_EQ(Rows(), c.rows);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find("did not end properly"), std::string::npos);
+        EXPECT_NE(boxes.shown[0].text.find(std::to_string(c.recovered) + (c.recovered == 1 ? " change was" : " changes")),
+                  std::string::npos)
+            << boxes.shown[0].text;
+        EXPECT_EQ(Field(IDC_ENTRIES).str(), std::to_string(c.rows.size()));
+        // A second crash now still loses nothing: the journal goes on.
+        dlg->m_list.SetSelectionMark(-1);
+        SetFields("2006-06-06", "after recovery", "");
+        dlg->OnAdd();
+        Close();
+        std::vector<std::vector<std::string>> saved = {{"2006-06-06", "after recovery", ""}};
+        for (const std::string& row : c.rows) {
+            const auto a = row.find('|'), b = row.find('|', a + 1);
+            std::string text = row.substr(b + 1);
+            for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n"))
+                text.replace(at, 2, "<br>");
+            saved.push_back({row.substr(0, a), row.substr(a + 1, b - a - 1), text});
+        }
+        EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes(saved));
+        EXPECT_FALSE(Exists("vl.dat.journal"));
+        dlg.reset();
+        QDir("vl-backups").removeRecursively();
+    }
+}
+
+TEST_F(RecoveryTest, ATornTailIsIgnoredAndAJournalOfAnotherDiaryIsKeptAside)
+{
+    WriteBytes("vl.dat", kTwo);
+    Probe({"add", "2005-01-01", "One", "", "add", "2005-01-02", "Two", "", "kill"});
+    // A write cut short by the crash: half a record at the end.
+    const std::string whole = ReadBytes("vl.dat.journal");
+    WriteBytes("vl.dat.journal", whole + JournalRecord({JournalEdit::Add, 0, 0, "2005-01-03", "Three", ""}).substr(0, 9));
+    Open();
+    EXPECT_EQ(Rows().front(), "2005-01-02|Two|");
+    EXPECT_EQ(Rows().size(), 4u);
+    EXPECT_NE(BoxesText().find("2 changes were recovered"), std::string::npos);
+    dlg.reset();  // dropped, not ended: like before, the journal is not this run's to keep
+
+    // The journal's base is a vl.dat that is no longer there: not applied,
+    // kept aside, and the box says where.
+    Probe({"add", "2005-01-01", "One", "", "kill"});
+    WriteBytes("vl.dat", DiaryBytes({{"2010-10-10", "changed meanwhile", ""}}));
+    boxes.shown.clear();
+    Open();
+    EXPECT_EQ(Rows(), std::vector<std::string>{"2010-10-10|changed meanwhile|"});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const std::vector<std::string> aside = FolderEntries("vl-backups");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("vl-backups/" + aside[0]), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(ReadJournal(ReadBytes("vl-backups/" + aside[0])).edits.size(), 1u);
+    EXPECT_FALSE(Exists("vl.dat.journal"));
+}
+
+TEST_F(RecoveryTest, TwoVelmorasInOneFolderLoseNothing)
+{
+    WriteBytes("vl.dat", kTwo);
+    CDiaryDlg first;
+    first.Create();
+    EXPECT_TRUE(boxes.shown.empty());
+    Open();  // the second
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("already open in another Velmora"), std::string::npos);
+    boxes.shown.clear();
+
+    first.m_strDate = "2005-01-01";
+    first.m_strTitle = "from the first";
+    first.UpdateData(FALSE);
+    first.OnAdd();
+    SetFields("2005-02-02", "from the second", "");
+    dlg->OnAdd();
+    first.DestroyWindow();  // saves its version
+    const std::string firstVersion = ReadBytes("vl.dat");
+    Close();                // saves its own and keeps the first's aside
+    EXPECT_EQ(ReadBytes("vl.dat"),
+              DiaryBytes({{"2005-02-02", "from the second", ""}, {"2004-07-12", "Trip", "Train"},
+                          {"2004-07-09", "Dentist", "Check-up"}}));
+    const std::vector<std::string> conflicts = Backups("conflict");
+    ASSERT_EQ(conflicts.size(), 1u);
+    EXPECT_EQ(ReadBytes("vl-backups/" + conflicts[0]), firstVersion);
+    EXPECT_NE(firstVersion.find("from the first"), std::string::npos);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("vl-backups/" + conflicts[0]), std::string::npos);
+    EXPECT_FALSE(Exists("vl.dat.lock"));
+}
+
+TEST_F(RecoveryTest, AnOutsideChangeStandsUnlessThisRunChangedSomething)
+{
+    const std::string outside = DiaryBytes({{"2011-11-11", "written by a sync tool", ""}});
+    WriteBytes("vl.dat", kTwo);
+    Open();
+    WriteBytes("vl.dat", outside);
+    Close();  // no edits: the other version stands
+    EXPECT_EQ(ReadBytes("vl.dat"), outside);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(FolderEntries("vl-backups").empty());
+
+    WriteBytes("vl.dat", kTwo);
+    Open();
+    SetFields("2005-05-05", "mine", "");
+    dlg->OnAdd();
+    WriteBytes("vl.dat.new", outside);
+    ASSERT_EQ(std::rename("vl.dat.new", "vl.dat"), 0);  // replaced as editors do
+    Close();
+    EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2005-05-05", "mine", ""}, {"2004-07-12", "Trip", "Train"},
+                                               {"2004-07-09", "Dentist", "Check-up"}}));
+    const std::vector<std::string> conflicts = Backups("conflict");
+    ASSERT_EQ(conflicts.size(), 1u);
+    EXPECT_EQ(ReadBytes("vl-backups/" + conflicts[0]), outside);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("changed by another program"), std::string::npos);
+}
+
+TEST_F(RecoveryTest, AFileNotFullyUnderstoodIsKeptBeforeItIsReplaced)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool understood;
+    };
+    const Case cases[] = {
+        {"binary bytes", std::string("DATE=2004-01-01\r\nTITLE=A\r\nTEXT=a\r\n\0\x01\x02\r\n", 38), false},
+        {"a byte-order mark", "\xEF\xBB\xBF" + kTwo, false},
+        {"CR-only line ends", "CREATOR=VL 1.0\rDATE=2004-01-01\rTITLE=A\rTEXT=a\r", false},
+        {"lower-case keys", "CREATOR=VL 1.0\r\ndate=2004-01-01\r\nDATE=2004-01-02\r\nTITLE=B\r\nTEXT=b\r\n", false},
+        {"a group with a second TITLE line",
+         "CREATOR=VL 1.0\r\nDATE=2004-01-01\r\nTITLE=first\r\nTITLE=second\r\nTEXT=t\r\n", false},
+        {"line feeds without CR", "CREATOR=VL 1.0\nDATE=2004-01-01\nTITLE=A\nTEXT=a\n", false},
+        {"exactly as written", kTwo, true},
+        {"trailing blanks, which the format trims", "CREATOR=VL 1.0\r\nDATE=2004-01-01 \r\nTITLE=A\t\r\nTEXT=a  \r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir("vl-backups").removeRecursively();
+        WriteBytes("vl.dat", c.bytes);
+        boxes.shown.clear();
+        Open();
+        SetFields("2009-09-09", "an edit", "");
+        dlg->OnAdd();
+        Close();
+        const std::vector<std::string> preserved = Backups("preserved");
+        if (!c.understood) {
+            ASSERT_EQ(preserved.size(), 1u);
+            EXPECT_EQ(ReadBytes("vl-backups/" + preserved[0]), c.bytes);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_NE(boxes.shown[0].text.find("vl-backups/" + preserved[0]), std::string::npos);
+        } else {
+            EXPECT_TRUE(preserved.empty());
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+        // Once replaced, the file is the writer's own: no second copy, no box.
+        boxes.shown.clear();
+        Open();
+        SetFields("2009-09-10", "another edit", "");
+        dlg->OnAdd();
+        Close();
+        EXPECT_EQ(Backups("preserved").size(), preserved.size());
+        EXPECT_TRUE(boxes.shown.empty());
+        dlg.reset();
+    }
+}
+
+TEST_F(RecoveryTest, BackupsKeepTheNewestTenAndNeverTouchCopies)
+{
+    WriteBytes("vl.dat", kTwo);
+    QDir().mkdir("vl-backups");
+    for (int day = 1; day <= 12; ++day) {
+        char name[64];
+        std::snprintf(name, sizeof name, "vl-backups/vl-2026-05-%02d-120000.dat", day);
+        WriteBytes(name, "old " + std::to_string(day));
+    }
+    WriteBytes("vl-backups/vl-2026-01-01-000000-conflict.dat", "a conflict copy");
+    WriteBytes("vl-backups/vl-2026-01-01-000000-preserved.dat", "a preserved copy");
+    struct stat replaced {};
+    ASSERT_EQ(::stat("vl.dat", &replaced), 0);
+    Open();
+    SetFields("2005-05-05", "one more", "");
+    dlg->OnAdd();
+    Close();
+    const std::vector<std::string> backups = Backups();
+    ASSERT_EQ(backups.size(), 10u);
+    EXPECT_EQ(backups.front(), "vl-2026-05-04-120000.dat");  // 1 to 3 pruned
+    EXPECT_EQ(backups.back(), "vl-2026-06-15-103000.dat");    // the version this save replaced
+    EXPECT_EQ(ReadBytes("vl-backups/" + backups.back()), kTwo);
+    EXPECT_TRUE(Exists("vl-backups/vl-2026-01-01-000000-conflict.dat"));
+    EXPECT_TRUE(Exists("vl-backups/vl-2026-01-01-000000-preserved.dat"));
+    // Made by a hard link: the backup is the replaced file itself.
+    struct stat st {};
+    ASSERT_EQ(::stat(("vl-backups/" + backups.back()).c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, replaced.st_ino);
+}
+
+TEST_F(RecoveryTest, ASaveThatChangesNothingWritesNothing)
+{
+    WriteBytes("vl.dat", kTwo);
+    struct stat before {};
+    ASSERT_EQ(::stat("vl.dat", &before), 0);
+    Open();
+    Close();  // nothing changed
+    Open();
+    dlg->SortByColumn(0);  // ascending...
+    dlg->SortByColumn(0);  // ...and back: the same bytes
+    Close();
+    struct stat after {};
+    ASSERT_EQ(::stat("vl.dat", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // never rewritten
+    EXPECT_EQ(ReadBytes("vl.dat"), kTwo);
+    EXPECT_TRUE(FolderEntries("vl-backups").empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
