@@ -1,14 +1,23 @@
-// Times Velmora's diary operations with the real dialog on the offscreen
-// platform: start-up, loading and saving "vl.dat", the editing commands,
-// sorting and the report. Run by hand:  velmora_bench [entries...]
-// (default 10000 100000). Each size runs in a fresh temporary folder.
+// Times Velmora with the real dialog on the offscreen platform: start-up
+// against a plain reader of the same file (measured in the same run),
+// memory, the editing commands with their journal, sorting, the report, the
+// journal's replay and the save. Run by hand (Release build):
+//
+//   velmora_bench [--ascii] [ENTRIES...]     default: 36500 100000
+//
+// Texts are realistic (accented Latin, Greek, Cyrillic, CJK, a few emoji);
+// --ascii writes plain ASCII instead, for comparison. Each size runs in a
+// fresh temporary folder.
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +29,13 @@
 
 #include "DiaryApp.h"
 #include "DiaryDlg.h"
+#include "DiaryGenerator.h"
+#include "DiaryStore.h"
+#include "EditJournal.h"
+#include "FileSystem.h"
 #include "MessageBox.h"
+#include "Sha256.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -31,152 +46,253 @@ double Ms(Clock::time_point from)
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
-long PeakRssKb()
+double Median(std::vector<double> v)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// A diary file of `n` entries: titles of about 30 bytes, texts of about
-// 400 bytes in four lines.
-std::size_t WriteDiary(const std::string& path, int n)
+// Peak resident memory since the last ResetPeak(), in bytes.
+void ResetPeak()
 {
-    std::string out = "CREATOR=VL 1.0";
-    out.reserve(static_cast<std::size_t>(n) * 480);
-    const char* words[] = {"garden", "train", "letter", "coffee", "meeting", "river", "market", "violin"};
-    unsigned seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    for (int i = 0; i < n; ++i) {
-        char date[16];
-        std::snprintf(date, sizeof date, "%04d-%02d-%02d", 1990 + static_cast<int>(next() % 36),
-                      1 + static_cast<int>(next() % 12), 1 + static_cast<int>(next() % 28));
-        std::string title = "Entry " + std::to_string(i) + " about the " + words[next() % 8] + " " + words[next() % 8];
-        title.resize(30, '.');
-        std::string text;
-        for (int line = 0; line < 4; ++line) {
-            if (line)
-                text += "<br>";
-            std::string l = "Line " + std::to_string(line) + ":";
-            while (l.size() < 96)
-                l += std::string(" ") + words[next() % 8];
-            l.resize(96);
-            text += l;
-        }
-        out += "\r\nDATE=" + std::string(date) + "\r\nTITLE=" + title + "\r\nTEXT=" + text + "\r\n";
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
     }
-    std::ofstream(path, std::ios::binary) << out;
-    return out.size();
+    return 0;
 }
 
-void Report(const char* what, int n, double ms, const char* target)
+struct Entry {
+    std::string date, title, text;
+};
+
+// The baseline: read the whole file, split it into entries, "<br>" back to
+// line breaks. What any program must do at the least to show the diary.
+std::size_t PlainRead(const std::string& path)
 {
-    std::printf("  %-34s %7d entries  %9.1f ms   (target %s)\n", what, n, ms, target);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<Entry> entries;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        std::size_t end = bytes.find('\n', from);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string_view line(bytes.data() + from, end - from);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.rfind("DATE=", 0) == 0) {
+            entries.push_back({std::string(line.substr(5)), {}, {}});
+        } else if (line.rfind("TITLE=", 0) == 0 && !entries.empty()) {
+            entries.back().title = line.substr(6);
+        } else if (line.rfind("TEXT=", 0) == 0 && !entries.empty()) {
+            std::string& text = entries.back().text;
+            line.remove_prefix(5);
+            for (std::size_t at = line.find("<br>"); at != std::string_view::npos; at = line.find("<br>")) {
+                text.append(line.substr(0, at));
+                text += "\r\n";
+                line.remove_prefix(at + 4);
+            }
+            text.append(line);
+        }
+        from = end + 1;
+    }
+    return entries.size();
 }
 
-void RunSize(int n)
+void Row(const char* what, double value, const char* unit, const char* target)
+{
+    std::printf("  %-44s %10.1f %-3s  %s\n", what, value, unit, target);
+}
+
+// The handler's time including the toolkit's work that follows it.
+double Timed(const std::function<void()>& action)
+{
+    QApplication::processEvents();
+    const auto t = Clock::now();
+    action();
+    QApplication::processEvents();
+    return Ms(t);
+}
+
+void Click(CDiaryDlg& dlg, int row)
+{
+    dlg.m_list.SetSelectionMark(row);
+    NMHDR hdr{nullptr, IDC_LIST, NM_CLICK};
+    LRESULT result = 0;
+    dlg.OnClickList(&hdr, &result);
+}
+
+void ColumnClick(CDiaryDlg& dlg, int column)
+{
+    NMLISTVIEW nm;
+    nm.hdr = NMHDR{nullptr, IDC_LIST, LVN_COLUMNCLICK};
+    nm.iSubItem = column;
+    LRESULT result = 0;
+    dlg.OnColumnClickList(&nm.hdr, &result);
+}
+
+void RunSize(int n, TextKind kind)
 {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const std::size_t fileSize = WriteDiary("vl.dat", n);
-    std::printf("%d entries, vl.dat of %.1f MB\n", n, static_cast<double>(fileSize) / 1e6);
+    const std::size_t fileSize = WriteDiaryFile("vl.dat", n, kind);
+    const double fileMb = static_cast<double>(fileSize) / (1 << 20);
+    std::printf("%d entries, %s text, vl.dat of %.1f MiB\n", n, kind == TextKind::Ascii ? "ASCII" : "realistic",
+                fileMb);
 
-    // Start until shown: the dialog is built, the diary loaded, the window shown.
-    auto t0 = Clock::now();
+    // The plain reader, warm (the file is in the page cache for both).
+    std::vector<double> plain;
+    for (int i = 0; i < 3; ++i) {
+        const auto t = Clock::now();
+        if (PlainRead("vl.dat") != static_cast<std::size_t>(n))
+            std::printf("  plain reader miscounted\n");
+        plain.push_back(Ms(t));
+    }
+    const double plainMs = Median(plain);
+    Row("plain reader (read whole, split into entries)", plainMs, "ms", "baseline");
+
+    // Start until the dialog is shown: built, diary loaded, window exposed.
+    AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+    ResetPeak();
+    const auto t0 = Clock::now();
     auto* dlg = new CDiaryDlg;
     dlg->Create();
     dlg->GetSafeWidget()->show();
     (void)QTest::qWaitForWindowExposed(dlg->GetSafeWidget());
     QApplication::processEvents();
-    Report("start until the dialog is shown", n, Ms(t0), "-");
-    std::printf("  peak memory after start: %.1f MB (%.2f x the file; target <= 4)\n",
-                static_cast<double>(PeakRssKb()) / 1024.0,
-                static_cast<double>(PeakRssKb()) * 1024.0 / static_cast<double>(fileSize));
+    const double startMs = Ms(t0);
+    char target[96];
+    std::snprintf(target, sizeof target, "= %.2f x the plain reader", startMs / plainMs);
+    Row("start until the dialog is shown", startMs, "ms", target);
+    const double peak = PeakMb();
+    std::snprintf(target, sizeof target, "= %.2f x the file", peak / fileMb);
+    Row("peak memory after start", peak, "MiB", target);
+    if (dlg->m_list.GetItemCount() != n)
+        std::printf("  loaded %d rows!\n", dlg->m_list.GetItemCount());
 
+    // The editing commands, each with its journal record made durable.
+    std::vector<double> add, click, update, remove;
+    for (int k = 0; k < 7; ++k) {
+        dlg->m_strDate = "2026-12-11";
+        dlg->m_strTitle = "A new entry " + std::to_string(k);
+        dlg->m_strText = "First line\r\nSecond line caf\xC3\xA9";
+        dlg->UpdateData(FALSE);
+        add.push_back(Timed([&] { dlg->OnAdd(); }));
+        click.push_back(Timed([&] { Click(*dlg, n / 2 + k); }));
+        dlg->m_strTitle = "Changed title";
+        dlg->UpdateData(FALSE);
+        update.push_back(Timed([&] { dlg->OnUpdate(); }));
+        Click(*dlg, n / 3 + k);
+        remove.push_back(Timed([&] { dlg->OnRemove(); }));
+    }
+    Row("Add (median, journal included)", Median(add), "ms", "<= 50 ms; journal <= 5 ms");
+    Row("click on a row (median)", Median(click), "ms", "<= 50 ms");
+    Row("Update (median, journal included)", Median(update), "ms", "<= 50 ms; journal <= 5 ms");
+    Row("Remove (median, journal included)", Median(remove), "ms", "<= 50 ms; journal <= 5 ms");
     {
-        // LoadDiary and SaveDiary alone, on a second dialog that starts empty.
-        CDiaryDlg third;
-        QTemporaryDir empty;
-        QDir::setCurrent(empty.path());
-        third.Create();  // empty folder: empty list
-        QFile::remove(empty.filePath("vl.dat"));
-        QFile::copy(dir.filePath("vl.dat"), empty.filePath("vl.dat"));
-        auto t = Clock::now();
-        third.LoadDiary();
-        Report("LoadDiary", n, Ms(t), "<= 1000 ms at 100000");
-        QFile::remove(empty.filePath("vl.dat"));
-        auto s = Clock::now();
-        third.SaveDiary();
-        Report("SaveDiary", n, Ms(s), "<= 500 ms at 100000");
-        third.DestroyWindow();
-        QDir::setCurrent(dir.path());
+        CDiaryStore store;
+        std::vector<double> append;
+        const JournalEdit edit{JournalEdit::Add, 0, 0, "2026-12-11", std::string(30, 't'), std::string(400, 'x')};
+        for (int k = 0; k < 50; ++k) {
+            const auto t = Clock::now();
+            store.Record(edit);
+            append.push_back(Ms(t));
+        }
+        Row("journal record alone (write + fdatasync)", Median(append), "ms", "<= 5 ms, any size");
     }
 
-    // The editing commands on the full list.
-    AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
-    dlg->m_strDate = "2026-12-11";
-    dlg->m_strTitle = "A new entry";
-    dlg->m_strText = "First line\r\nSecond line";
-    dlg->UpdateData(FALSE);
-    // Each figure includes the work the toolkit does afterwards (fields
-    // brought up to date, the list repainted).
-    QApplication::processEvents();
-    auto t = Clock::now();
-    dlg->OnAdd();
-    QApplication::processEvents();
-    Report("Add (duplicate scan included)", n, Ms(t), "<= 50 ms");
-    dlg->m_list.SetSelectionMark(n / 2);
-    t = Clock::now();
-    NMHDR hdr{nullptr, IDC_LIST, NM_CLICK};
-    LRESULT result = 0;
-    dlg->OnClickList(&hdr, &result);
-    QApplication::processEvents();
-    Report("click on a row", n, Ms(t), "<= 50 ms");
-    dlg->m_strTitle = "Changed title";
-    dlg->UpdateData(FALSE);
-    t = Clock::now();
-    dlg->OnUpdate();
-    QApplication::processEvents();
-    Report("Update", n, Ms(t), "<= 50 ms");
-    t = Clock::now();
-    dlg->OnRemove();
-    QApplication::processEvents();
-    Report("Remove", n, Ms(t), "<= 50 ms");
-
-    // Sorting.
+    // Sorting: each column, then the reversing click on the last.
     for (int column = 0; column < 3; ++column) {
-        t = Clock::now();
-        dlg->SortByColumn(column);
-        QApplication::processEvents();
         char what[64];
-        std::snprintf(what, sizeof what, "sort by column %d", column);
-        Report(what, n, Ms(t), "<= 300 ms");
+        std::snprintf(what, sizeof what, "sort by %s", column == 0 ? "Date" : column == 1 ? "Title" : "Text");
+        Row(what, Timed([&] { ColumnClick(*dlg, column); }), "ms", "<= 100 ms at 100,000; 1 s at 1,000,000");
     }
-    t = Clock::now();
-    dlg->SortByColumn(2);
-    QApplication::processEvents();
-    Report("reversing click", n, Ms(t), "<= 100 ms");
+    Row("reversing click", Timed([&] { ColumnClick(*dlg, 2); }), "ms", "<= 200 ms at 1,000,000");
 
     // The report.
     const QString templates = QStringLiteral(VELMORA_TEMPLATE_DIR);
     QFile::copy(templates + "/ReportOutside.htm", "ReportOutside.htm");
     QFile::copy(templates + "/ReportInside.htm", "ReportInside.htm");
     AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
-    t = Clock::now();
-    dlg->OnOutput();
-    Report("report", n, Ms(t), "<= 1000 ms at 100000");
-    const CString page = dlg->LoadTextFile("report.htm");
-    t = Clock::now();
-    dlg->SaveTextFile("report-copy.htm", page);
-    Report("  of which writing the page (fsync)", n, Ms(t), "-");
-    AfxSetMessageBoxHook({});
+    const double before = PeakMb();
+    ResetPeak();
+    const double outputMs = Timed([&] { dlg->OnOutput(); });
+    const double pageMb = static_cast<double>(StampOfFile("report.htm").size) / (1 << 20);
+    Row("Output", outputMs, "ms", "<= 500 ms at 100,000; 5 s at 1,000,000");
+    std::snprintf(target, sizeof target, "page %.1f MiB; limit 2 x page + list = %.1f MiB", pageMb,
+                  2 * pageMb + before);
+    Row("peak memory during Output", PeakMb(), "MiB", target);
+    AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
 
-    t = Clock::now();
-    dlg->DestroyWindow();
-    Report("end of run (SaveDiary on destroy)", n, Ms(t), "-");
+    // The end of the run: the save, with its check for a change on disk
+    // (stat, and a hash where the stat differs) and its backup (a link).
+    const double saveMs = Timed([&] { dlg->DestroyWindow(); });
+    Row("end of run (save, check, backup)", saveMs, "ms", "-");
     delete dlg;
+    {
+        auto t = Clock::now();
+        const FileStamp stamp = StampOfFile("vl.dat");
+        const double statMs = Ms(t);
+        t = Clock::now();
+        std::string digest;
+        Sha256::OfFile("vl.dat", digest);
+        const double hashMs = Ms(t);
+        t = Clock::now();
+        LinkOrCopyFile("vl.dat", "link-test.dat");
+        const double linkMs = Ms(t);
+        std::printf("  %-44s %10.3f ms (stat) + %.1f ms (hash, only when the stat differs) + %.3f ms (link)\n",
+                    "  of which the change check and the backup", statMs, hashMs, linkMs);
+        (void)stamp;
+    }
+
+    // Replaying 10,000 journal records at start.
+    {
+        CDiaryStore reader;
+        CTextInStream file("vl.dat");
+        reader.BeginRead(file);
+        CString line;
+        while (file.getline(line))
+            line.Empty();
+        reader.EndRead(file);
+        // A journal left behind: 10,000 edits, most adds, some updates and removes.
+        std::string bytes = JournalHeader({StampOfFile("vl.dat").size, [] {
+                                               std::string d;
+                                               Sha256::OfFile("vl.dat", d);
+                                               return d;
+                                           }()});
+        for (int k = 0; k < 10000; ++k) {
+            JournalEdit edit;
+            edit.kind = k % 20 < 12 ? JournalEdit::Add : k % 20 < 17 ? JournalEdit::Update : JournalEdit::Remove;
+            edit.nRow = (k * 7919) % (n / 2);
+            edit.strDate = "2026-12-11";
+            edit.strTitle = "Recovered entry " + std::to_string(k);
+            edit.strText = std::string(380, 'r');
+            bytes += JournalRecord(edit);
+        }
+        std::ofstream("vl.dat.journal", std::ios::binary) << bytes;
+        auto t = Clock::now();
+        auto* replayed = new CDiaryDlg;
+        replayed->Create();
+        const double withJournal = Ms(t);
+        delete replayed;  // dropped: its journal goes with it
+        t = Clock::now();
+        auto* plainStart = new CDiaryDlg;
+        plainStart->Create();
+        const double without = Ms(t);
+        delete plainStart;
+        Row("replaying 10,000 journal records at start", withJournal - without, "ms", "-");
+    }
     std::printf("\n");
+    AfxSetMessageBoxHook({});
     QDir::setCurrent(previous);
 }
 
@@ -187,12 +303,17 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     CDiaryApp app;
     QApplication qapp(argc, argv);
+    TextKind kind = TextKind::Realistic;
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ascii") == 0)
+            kind = TextKind::Ascii;
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty())
-        sizes = {10000, 100000};
+        sizes = {36500, 100000};
     for (int n : sizes)
-        RunSize(n);
+        RunSize(n, kind);
     return 0;
 }

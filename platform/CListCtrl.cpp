@@ -47,7 +47,7 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& text)
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, CString&& text)
 {
-    return m_pView && m_pView->SetItemText(nItem, nSubItem, std::move(text)) ? TRUE : FALSE;
+    return SetItemText(nItem, nSubItem, static_cast<const CString&>(text));
 }
 
 BOOL CListCtrl::SwapItemTexts(int nItemA, int nItemB)
@@ -58,6 +58,11 @@ BOOL CListCtrl::SwapItemTexts(int nItemA, int nItemB)
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const
 {
     return m_pView ? m_pView->GetItemText(nItem, nSubItem) : CString();
+}
+
+std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const
+{
+    return m_pView ? m_pView->ItemText(nItem, nSubItem) : std::string_view();
 }
 
 BOOL CListCtrl::DeleteItem(int nItem)

@@ -28,6 +28,9 @@ public:
     BOOL SetItemText(int nItem, int nSubItem, const CString& text);
     BOOL SetItemText(int nItem, int nSubItem, CString&& text);  // takes the text over
     CString GetItemText(int nItem, int nSubItem) const;
+    // The same without a copy, for reading many cells in a row; valid until
+    // that row changes.
+    std::string_view GetItemTextView(int nItem, int nSubItem) const;
     // Exchanges all texts of two rows; the rows keep their selection and
     // focus state. FALSE when either index names no row.
     BOOL SwapItemTexts(int nItemA, int nItemB);

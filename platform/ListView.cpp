@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -13,14 +16,66 @@
 
 namespace {
 
-constexpr int kDisplayLimit = 259;  // characters shown in one cell
-constexpr int kCellPadding = 12;    // text margins left and right
+constexpr int kCellPadding = 12;  // text margins left and right
 constexpr int kDefaultColumnWidth = 60;
-const QChar kLineBreakSymbol(0x21B5);  // a downwards arrow with corner leftwards
-
-const CString kNoText;
 
 }  // namespace
+
+// ---- rows -------------------------------------------------------------------
+
+// The header holds, for each column, the text's length and the cell's
+// measured width; the texts follow one after the other.
+struct ListModel::RowBlock {
+    static std::size_t HeaderSize(int columns) { return static_cast<std::size_t>(columns) * 8; }
+    std::uint32_t* Lengths() { return reinterpret_cast<std::uint32_t*>(this); }
+    const std::uint32_t* Lengths() const { return reinterpret_cast<const std::uint32_t*>(this); }
+    std::int32_t* Widths(int columns) { return reinterpret_cast<std::int32_t*>(Lengths() + columns); }
+    const std::int32_t* Widths(int columns) const
+    {
+        return reinterpret_cast<const std::int32_t*>(Lengths() + columns);
+    }
+    const char* Bytes(int columns) const { return reinterpret_cast<const char*>(this) + HeaderSize(columns); }
+    std::string_view Text(int column, int columns) const
+    {
+        std::size_t offset = 0;
+        for (int c = 0; c < column; ++c)
+            offset += Lengths()[c];
+        return {Bytes(columns) + offset, Lengths()[column]};
+    }
+    std::size_t TotalLength(int columns) const
+    {
+        std::size_t total = 0;
+        for (int c = 0; c < columns; ++c)
+            total += Lengths()[c];
+        return total;
+    }
+
+    // A block of `columns` cells from `texts` and `widths`.
+    static RowBlock* Make(int columns, const std::string_view* texts, const int* widths)
+    {
+        std::size_t total = 0;
+        for (int c = 0; c < columns; ++c)
+            total += texts[c].size();
+        auto* block = static_cast<RowBlock*>(std::malloc(std::max<std::size_t>(HeaderSize(columns) + total, 8)));
+        if (!block)
+            throw std::bad_alloc();
+        char* out = reinterpret_cast<char*>(block) + HeaderSize(columns);
+        for (int c = 0; c < columns; ++c) {
+            block->Lengths()[c] = static_cast<std::uint32_t>(texts[c].size());
+            block->Widths(columns)[c] = widths[c];
+            std::memcpy(out, texts[c].data(), texts[c].size());
+            out += texts[c].size();
+        }
+        return block;
+    }
+    static void Free(RowBlock* block) { std::free(block); }
+};
+
+ListModel::~ListModel()
+{
+    for (Row row : m_rows)
+        RowBlock::Free(row);
+}
 
 // ---- model ------------------------------------------------------------------
 
@@ -34,28 +89,11 @@ int ListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount();
 }
 
-QString ListModel::DisplayText(const CString& bytes)
-{
-    QString text = BytesToQString(bytes.view().substr(0, kDisplayLimit * 4));
-    bool cut = bytes.GetLength() > kDisplayLimit * 4;
-    text.replace(QStringLiteral("\r\n"), QString(kLineBreakSymbol));
-    text.replace(QLatin1Char('\n'), kLineBreakSymbol);
-    text.replace(QLatin1Char('\r'), kLineBreakSymbol);
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (text.size() > kDisplayLimit) {
-        text.truncate(kDisplayLimit);
-        cut = true;
-    }
-    if (cut)
-        text.append(QChar(0x2026));
-    return text;
-}
-
 QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return DisplayText(Cell(index.row(), index.column()));
+    return CellDisplayText(Cell(index.row(), index.column()));
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -86,23 +124,35 @@ void ListModel::WidthCounts::Remove(int width)
         --widest;
 }
 
-int ListModel::InsertRow(int index, const CString& firstCell)
+ListModel::Row ListModel::MakeRow(std::string_view firstCell, int firstWidth, int emptyWidth) const
+{
+    const int n = ColumnCount();
+    std::vector<std::string_view> texts(static_cast<std::size_t>(n));
+    std::vector<int> widths(static_cast<std::size_t>(n), emptyWidth);
+    if (n > 0) {
+        texts[0] = firstCell;
+        widths[0] = firstWidth;
+    }
+    return RowBlock::Make(n, texts.data(), widths.data());
+}
+
+int ListModel::InsertRow(int index, std::string_view firstCell)
 {
     const int n = RowCount();
     if (index < 0 || index > n)
         index = n;
-    const int emptyWidth = Width(kNoText);
-    Row row(static_cast<std::size_t>(ColumnCount()), CellData{CString(), emptyWidth});
+    const int emptyWidth = Width({});
+    const int firstWidth = Width(firstCell);
+    Row row = MakeRow(firstCell, firstWidth, emptyWidth);
     ++m_version;
     beginInsertRows(QModelIndex(), index, index);
     if (index == 0)
-        m_rows.push_front(std::move(row));
+        m_rows.push_front(row);
     else
-        m_rows.insert(m_rows.begin() + index, std::move(row));
-    for (WidthCounts& counts : m_widthCounts)
-        counts.Add(emptyWidth, 1);
+        m_rows.insert(m_rows.begin() + index, row);
+    for (int c = 0; c < ColumnCount(); ++c)
+        m_widthCounts[static_cast<std::size_t>(c)].Add(c == 0 ? firstWidth : emptyWidth, 1);
     endInsertRows();
-    SetCell(index, 0, firstCell);
     return index;
 }
 
@@ -112,26 +162,35 @@ bool ListModel::DeleteRow(int index)
         return false;
     ++m_version;
     beginRemoveRows(QModelIndex(), index, index);
-    const Row& row = m_rows[static_cast<std::size_t>(index)];
+    Row row = m_rows[static_cast<std::size_t>(index)];
     for (int c = 0; c < ColumnCount(); ++c)
-        m_widthCounts[static_cast<std::size_t>(c)].Remove(row[static_cast<std::size_t>(c)].width);
+        m_widthCounts[static_cast<std::size_t>(c)].Remove(row->Widths(ColumnCount())[c]);
     m_rows.erase(m_rows.begin() + index);
+    RowBlock::Free(row);
     endRemoveRows();
     return true;
 }
 
-bool ListModel::SetCell(int row, int column, CString text)
+bool ListModel::SetCell(int row, int column, std::string_view text)
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
         return false;
     ++m_version;
-    CellData& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const int n = ColumnCount();
+    Row& block = m_rows[static_cast<std::size_t>(row)];
     const int width = Width(text);
     WidthCounts& counts = m_widthCounts[static_cast<std::size_t>(column)];
-    counts.Remove(cell.width);
+    counts.Remove(block->Widths(n)[column]);
     counts.Add(width, 1);
-    cell.text = std::move(text);
-    cell.width = width;
+    std::vector<std::string_view> texts(static_cast<std::size_t>(n));
+    std::vector<int> widths(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        texts[static_cast<std::size_t>(c)] = c == column ? text : block->Text(c, n);
+        widths[static_cast<std::size_t>(c)] = c == column ? width : block->Widths(n)[c];
+    }
+    Row replaced = RowBlock::Make(n, texts.data(), widths.data());
+    RowBlock::Free(block);
+    block = replaced;
     ChangesPending(row, row);
     return true;
 }
@@ -173,11 +232,11 @@ void ListModel::ReportChanges()
     emit dataChanged(index(top, 0), index(bottom, ColumnCount() - 1), {Qt::DisplayRole});
 }
 
-const CString& ListModel::Cell(int row, int column) const
+std::string_view ListModel::Cell(int row, int column) const
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
-        return kNoText;
-    return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].text;
+        return {};
+    return m_rows[static_cast<std::size_t>(row)]->Text(column, ColumnCount());
 }
 
 void ListModel::InsertColumn(int index, const CString& heading, int format)
@@ -186,26 +245,45 @@ void ListModel::InsertColumn(int index, const CString& heading, int format)
     if (index < 0 || index > n)
         index = n;
     beginInsertColumns(QModelIndex(), index, index);
+    const int emptyWidth = Width({});
+    for (Row& row : m_rows) {
+        std::vector<std::string_view> texts;
+        std::vector<int> widths;
+        for (int c = 0; c < n; ++c) {
+            if (c == index) {
+                texts.emplace_back();
+                widths.push_back(emptyWidth);
+            }
+            texts.push_back(row->Text(c, n));
+            widths.push_back(row->Widths(n)[c]);
+        }
+        if (index == n) {
+            texts.emplace_back();
+            widths.push_back(emptyWidth);
+        }
+        Row replaced = RowBlock::Make(n + 1, texts.data(), widths.data());
+        RowBlock::Free(row);
+        row = replaced;
+    }
     m_headings.insert(m_headings.begin() + index, heading);
     m_formats.insert(m_formats.begin() + index, format);
     m_widthCounts.insert(m_widthCounts.begin() + index, WidthCounts());
-    const int emptyWidth = Width(kNoText);
-    for (Row& row : m_rows)
-        row.insert(row.begin() + index, CellData{CString(), emptyWidth});
     m_widthCounts[static_cast<std::size_t>(index)].Add(emptyWidth, RowCount());
     endInsertColumns();
 }
 
-void ListModel::SetMeasure(Measure measure)
+void ListModel::SetMeasure(Measure measure, Measure measureWhole)
 {
     m_measure = std::move(measure);
+    m_measureWhole = std::move(measureWhole);
+    const int n = ColumnCount();
     for (auto& counts : m_widthCounts)
         counts = WidthCounts();
     for (Row& row : m_rows) {
-        for (int c = 0; c < ColumnCount(); ++c) {
-            CellData& cell = row[static_cast<std::size_t>(c)];
-            cell.width = Width(cell.text);
-            m_widthCounts[static_cast<std::size_t>(c)].Add(cell.width, 1);
+        for (int c = 0; c < n; ++c) {
+            const int width = Width(row->Text(c, n));
+            row->Widths(n)[c] = width;
+            m_widthCounts[static_cast<std::size_t>(c)].Add(width, 1);
         }
     }
 }
@@ -222,7 +300,7 @@ int ListModel::MeasureWidestCell(int column) const
 {
     int widest = 0;
     for (int r = 0; r < RowCount(); ++r)
-        widest = std::max(widest, Width(Cell(r, column)));
+        widest = std::max(widest, m_measureWhole ? m_measureWhole(Cell(r, column)) : 0);
     return widest;
 }
 
@@ -247,18 +325,14 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), m_pModel(new ListModel(
     header()->setStretchLastSection(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // Widths are measured with kerning off, so a text's width is the sum of
-    // its characters' advances and can be computed fast for plain text.
+    // Widths are measured (and texts drawn) with kerning off, so a text's
+    // width is the sum of its pieces' advances.
     m_cellFont = font();
     m_cellFont.setKerning(false);
     setFont(m_cellFont);
-    const QFontMetricsF metrics(m_cellFont);
-    for (int c = 32; c < 127; ++c)
-        m_asciiAdvance[c] = metrics.horizontalAdvance(QChar(c));
-    m_asciiAdvance[static_cast<int>('\t')] = m_asciiAdvance[static_cast<int>(' ')];
-    m_lineBreakAdvance = metrics.horizontalAdvance(kLineBreakSymbol);
-    m_ellipsisAdvance = metrics.horizontalAdvance(QChar(0x2026));
-    m_pModel->SetMeasure([this](const CString& text) { return CellWidth(text); });
+    m_meter = std::make_unique<TextWidthMeter>(m_cellFont);
+    m_pModel->SetMeasure([this](std::string_view text) { return CellWidth(text); },
+                         [this](std::string_view text) { return m_meter->MeasureWhole(text) + kCellPadding; });
 
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (onColumnClick)
@@ -289,36 +363,9 @@ void ListView::SetSelectionMark(int index)
     selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-int ListView::CellWidth(const CString& text) const
+int ListView::CellWidth(std::string_view text) const
 {
-    // Plain ASCII: add up the advances of what the cell shows (line breaks
-    // as one symbol, at most kDisplayLimit characters, then an ellipsis).
-    const std::string& s = text.str();
-    double sum = 0;
-    int shown = 0;
-    bool plain = true;
-    std::size_t i = 0;
-    for (; i < s.size() && shown < kDisplayLimit; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b == '\r' || b == '\n') {
-            if (b == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
-                ++i;
-            sum += m_lineBreakAdvance;
-        } else if (b >= 127 || (b < 32 && b != '\t')) {
-            plain = false;
-            break;
-        } else {
-            sum += m_asciiAdvance[b];
-        }
-        ++shown;
-    }
-    if (plain) {
-        if (i < s.size())
-            sum += m_ellipsisAdvance;
-        return static_cast<int>(std::ceil(sum)) + kCellPadding;
-    }
-    const QFontMetricsF metrics(m_cellFont);
-    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ListModel::DisplayText(text)))) + kCellPadding;
+    return m_meter->Width(text) + kCellPadding;
 }
 
 int ListView::HeadingWidth(int column) const
@@ -336,7 +383,7 @@ int ListView::HeadingWidth(int column) const
 int ListView::InsertItem(int index, const CString& text)
 {
     // The selection moves down with its row.
-    return m_pModel->InsertRow(index, text);
+    return m_pModel->InsertRow(index, text.view());
 }
 
 bool ListView::DeleteItem(int index)
@@ -358,7 +405,7 @@ bool ListView::DeleteItem(int index)
 
 bool ListView::SetItemText(int row, int column, CString text)
 {
-    return m_pModel->SetCell(row, column, std::move(text));
+    return m_pModel->SetCell(row, column, text.view());
 }
 
 bool ListView::SwapItemTexts(int rowA, int rowB)
@@ -368,7 +415,7 @@ bool ListView::SwapItemTexts(int rowA, int rowB)
 
 CString ListView::GetItemText(int row, int column) const
 {
-    return m_pModel->Cell(row, column);
+    return CString(m_pModel->Cell(row, column));
 }
 
 int ListView::InsertColumn(int index, const CString& heading, int format, int width)

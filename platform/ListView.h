@@ -1,11 +1,14 @@
 // The widget behind CListCtrl: a report view over a model of byte rows.
 // Rows are positions: texts move between rows, item state stays put.
-// Insertion at the top is O(1); column widths for "fit the widest cell" are
-// kept up to date per cell, so sizing after each change costs O(log n).
+// Insertion at the top is O(1); each row is one allocation. Column widths
+// for "fit the widest cell" are kept up to date per cell (TextWidthMeter),
+// so sizing after each change costs O(1).
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -13,12 +16,14 @@
 #include <QTreeView>
 
 #include "CString.h"
+#include "TextWidth.h"
 
 class ListModel : public QAbstractTableModel {
 public:
-    using Measure = std::function<int(const CString&)>;
+    using Measure = std::function<int(std::string_view)>;
 
     explicit ListModel(QObject* parent) : QAbstractTableModel(parent) {}
+    ~ListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,30 +34,31 @@ public:
     // Grows with every change to the rows.
     long long Version() const { return m_version; }
     int ColumnCount() const { return static_cast<int>(m_headings.size()); }
-    int InsertRow(int index, const CString& firstCell);
+    int InsertRow(int index, std::string_view firstCell);
     bool DeleteRow(int index);
-    bool SetCell(int row, int column, CString text);
+    bool SetCell(int row, int column, std::string_view text);
     // Exchanges the texts of two rows (with their measured widths).
     bool SwapRows(int rowA, int rowB);
-    const CString& Cell(int row, int column) const;
+    // The whole text of a cell; empty for a cell that does not exist. Valid
+    // until the row changes.
+    std::string_view Cell(int row, int column) const;
     void InsertColumn(int index, const CString& heading, int format);
     const CString& Heading(int column) const { return m_headings[static_cast<std::size_t>(column)]; }
 
-    void SetMeasure(Measure measure);
+    // `measure` gives a cell's width as it is kept; `measureWhole` the same
+    // by measuring the shown text as a whole, for checking.
+    void SetMeasure(Measure measure, Measure measureWhole);
     // Width of the widest cell of a column, 0 without rows.
     int WidestCell(int column) const;
-    // The same, measured from scratch (for checking the running figures).
+    // The same, every cell measured whole, from scratch.
     int MeasureWidestCell(int column) const;
 
-    // Text as shown in a cell: one line, line breaks as a symbol, cut short.
-    static QString DisplayText(const CString& bytes);
-
 private:
-    struct CellData {
-        CString text;
-        int width = 0;
-    };
-    using Row = std::vector<CellData>;
+    // A row's texts in one allocation: for each column its length and width,
+    // then the bytes of all of them.
+    struct RowBlock;
+    using Row = RowBlock*;
+    Row MakeRow(std::string_view firstCell, int firstWidth, int emptyWidth) const;
 
     // How many cells of a column have each width; the widest is kept at hand.
     struct WidthCounts {
@@ -64,13 +70,14 @@ private:
     };
     void ReportChanges();
     void ChangesPending(int top, int bottom);
-    int Width(const CString& text) const { return m_measure ? m_measure(text) : 0; }
+    int Width(std::string_view text) const { return m_measure ? m_measure(text) : 0; }
 
     std::deque<Row> m_rows;
     std::vector<CString> m_headings;
     std::vector<int> m_formats;
     std::vector<WidthCounts> m_widthCounts;  // per column
     Measure m_measure;
+    Measure m_measureWhole;
     long long m_version = 0;
     bool m_bChangePending = false;
     int m_changedTop = 0;
@@ -88,6 +95,7 @@ public:
     bool SetItemText(int row, int column, CString text);
     bool SwapItemTexts(int rowA, int rowB);
     CString GetItemText(int row, int column) const;
+    std::string_view ItemText(int row, int column) const { return m_pModel->Cell(row, column); }
     int GetItemCount() const { return m_pModel->RowCount(); }
     // The row shown selected, -1 when none: only the user selects a row.
     int GetSelectionMark() const;
@@ -109,7 +117,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int CellWidth(const CString& text) const;
+    int CellWidth(std::string_view text) const;
     int HeadingWidth(int column) const;
     int ClientWidth() const;
     void ApplyWidths();
@@ -118,9 +126,7 @@ private:
     std::vector<int> m_widths;  // the widths as the program set them
     mutable std::vector<int> m_headingWidths;
     bool m_bRedraw = true;
-    double m_asciiAdvance[128] = {};
-    double m_lineBreakAdvance = 0;
-    double m_ellipsisAdvance = 0;
+    std::unique_ptr<TextWidthMeter> m_meter;
     mutable int m_rowHeight = 0;
     QFont m_cellFont;
 };

@@ -110,19 +110,35 @@ TEST_F(EntryListTest, ColumnWidthsKeptUpToDateEqualAFullMeasurement)
 {
     Open();
     ListModel* model = dlg->m_list.View()->Model();
+    // Pieces that measure differently added up than shaped as a whole, if
+    // done wrong: a ligature (ff), letters with marks, emoji sequences, a
+    // script that is shaped, bytes that are not UTF-8, line breaks.
+    const std::string pieces[] = {
+        "a", "ff", "ffi", "fff", " ", "\t", "\r\n", "\n", "\r", "caf\xC3\xA9", "Z\xC3\xBCrich", "e\xCC\x81",
+        "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
+        "\xE6\x9D\xB1\xE4\xBA\xAC", "\xF0\x9F\x93\x85", "\xE2\x9D\xA4\xEF\xB8\x8F",
+        "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",
+        "\xFF", "\xC3", "AV", "To", "Wolf", std::string(120, 'w'), std::string(300, 'x'),
+    };
     unsigned seed = 7;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    for (int step = 0; step < 600; ++step) {
+    // Half the texts plain ASCII (the pieces before "caf\xC3\xA9"), half mixed.
+    auto text = [&] {
+        std::string t;
+        const std::size_t choices = next() % 2 ? 9 : std::size(pieces);
+        for (int k = 1 + static_cast<int>(next() % 40); k > 0; --k)
+            t += pieces[(next() >> 8) % choices];
+        return t;
+    };
+    for (int step = 0; step < 1500; ++step) {
         const int n = dlg->m_list.GetItemCount();
-        const std::string text(1 + next() % 300, static_cast<char>('a' + next() % 26));
-        const std::string odd = next() % 5 == 0 ? "\xC3\xA9\xFF\r\n" + text : text;
         switch (next() % 4) {
         case 0:
         case 1:
-            dlg->m_list.InsertItem(static_cast<int>(next() % (n + 1)), odd);
+            dlg->m_list.InsertItem(static_cast<int>(next() % (n + 1)), text());
             break;
         case 2:
-            dlg->m_list.SetItemText(n ? static_cast<int>(next() % n) : 0, static_cast<int>(next() % 3), odd);
+            dlg->m_list.SetItemText(n ? static_cast<int>(next() % n) : 0, static_cast<int>(next() % 3), text());
             break;
         default:
             dlg->m_list.DeleteItem(n ? static_cast<int>(next() % n) : -1);
@@ -131,6 +147,15 @@ TEST_F(EntryListTest, ColumnWidthsKeptUpToDateEqualAFullMeasurement)
     }
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(model->WidestCell(c), model->MeasureWidestCell(c)) << "column " << c;
+    // Each cell, not only the widest, measures as its shown text does, to
+    // the fraction of a pixel.
+    TextWidthMeter meter(dlg->m_list.View()->font());
+    for (int r = 0; r < dlg->m_list.GetItemCount(); ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const std::string_view cell = model->Cell(r, c);
+            ASSERT_EQ(meter.Advance(cell), meter.AdvanceWhole(cell)) << std::string(cell);
+        }
+    }
     dlg->AutoSizeColumns();
     EXPECT_GE(dlg->m_list.GetColumnWidth(0), model->MeasureWidestCell(0));
 }
