@@ -6,8 +6,11 @@
 
 CDiaryApp::CDiaryApp()
 {
-    // F1 opens the same online help as the Help button.
+    // F1 opens the same help page as the Help button.
     m_strHelpFilePath = VELMORA_HELP_PAGE;
+    m_strDesktopId = VELMORA_APP_ID;
+    m_strVersion = VELMORA_VERSION;
+    m_nIconId = IDR_MAINFRAME;
 }
 
 const AFX_APPMAP_ENTRY* CDiaryApp::GetCommandMap(std::size_t& count) const

@@ -8,6 +8,7 @@
 
 #include "CDialog.h"
 #include "CListCtrl.h"
+#include "DiaryFormat.h"
 #include "DiaryStore.h"
 #include "resource.h"
 
@@ -91,8 +92,7 @@ public:
 private:
     // Reading "vl.dat" a line at a time; a DATE line finishes the entry
     // gathered before it.
-    void ReadDiaryLine(const CString& strLine);
-    void InsertGatheredEntry();
+    void InsertEntryRead(DiaryEntryText& entry);
     // The rows as the diary file holds them (the list reversed already).
     void WriteDiaryRows(CTextOutStream& file);
     CString WriteRescueFile();

@@ -1,4 +1,5 @@
-// Velmora's web pages. The host is set at build time (VELMORA_WEB_HOST).
+// Velmora's web pages and identity, set at build time (VELMORA_WEB_HOST,
+// VELMORA_HELP_ADDRESS, the application id and the version of the project).
 #pragma once
 
 #ifndef VELMORA_WEB_HOST
@@ -6,4 +7,10 @@
 #endif
 
 #define VELMORA_HOME_PAGE "https://" VELMORA_WEB_HOST "/velmora/"
-#define VELMORA_HELP_PAGE "https://" VELMORA_WEB_HOST "/velmora/help.htm"
+
+// Help and F1: the web page, or in a package build the page installed with
+// the program.
+#ifndef VELMORA_HELP_ADDRESS
+#define VELMORA_HELP_ADDRESS "https://" VELMORA_WEB_HOST "/velmora/help.htm"
+#endif
+#define VELMORA_HELP_PAGE VELMORA_HELP_ADDRESS

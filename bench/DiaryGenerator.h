@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <string>
 
-enum class TextKind { Realistic, Ascii };
+enum class TextKind { Realistic,
+                      Ascii };
 
 // Writes "vl.dat"-format bytes of `n` entries to `path`; returns the size.
 std::size_t WriteDiaryFile(const std::string& path, int n, TextKind kind);

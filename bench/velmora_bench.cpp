@@ -213,7 +213,8 @@ void RunSize(int n, TextKind kind)
     // Sorting: each column, then the reversing click on the last.
     for (int column = 0; column < 3; ++column) {
         char what[64];
-        std::snprintf(what, sizeof what, "sort by %s", column == 0 ? "Date" : column == 1 ? "Title" : "Text");
+        std::snprintf(what, sizeof what, "sort by %s", column == 0 ? "Date" : column == 1 ? "Title"
+                                                                                          : "Text");
         Row(what, Timed([&] { ColumnClick(*dlg, column); }), "ms", "<= 100 ms at 100,000; 1 s at 1,000,000");
     }
     Row("reversing click", Timed([&] { ColumnClick(*dlg, 2); }), "ms", "<= 200 ms at 1,000,000");
@@ -271,7 +272,8 @@ void RunSize(int n, TextKind kind)
                                            }()});
         for (int k = 0; k < 10000; ++k) {
             JournalEdit edit;
-            edit.kind = k % 20 < 12 ? JournalEdit::Add : k % 20 < 17 ? JournalEdit::Update : JournalEdit::Remove;
+            edit.kind = k % 20 < 12 ? JournalEdit::Add : k % 20 < 17 ? JournalEdit::Update
+                                                                     : JournalEdit::Remove;
             edit.nRow = (k * 7919) % (n / 2);
             edit.strDate = "2026-12-11";
             edit.strTitle = "Recovered entry " + std::to_string(k);

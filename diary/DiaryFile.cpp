@@ -88,16 +88,19 @@ void CDiaryDlg::LoadDiary()
         m_bDiaryUnreadable = file.existed();
     } else {
         m_store.BeginRead(file);
+        DiaryGroupReader reader;
+        DiaryEntryText entry;
         CString strLine;
         while (file.getline(strLine)) {
             m_store.FormatCheck().Line(strLine.view());
-            ReadDiaryLine(strLine);
+            if (reader.Line(strLine, entry))
+                InsertEntryRead(entry);
             strLine.Empty();
         }
         m_bDiaryUnreadable = file.readError();
         file.close();
-        if (!m_strDate.IsEmpty())
-            InsertGatheredEntry();
+        if (reader.Finish(entry))
+            InsertEntryRead(entry);
         m_store.EndRead(file);
     }
     ClearFields();
@@ -105,27 +108,11 @@ void CDiaryDlg::LoadDiary()
     m_nLoadedVersion = m_list.GetModificationCount();
 }
 
-void CDiaryDlg::ReadDiaryLine(const CString& strLine)
+void CDiaryDlg::InsertEntryRead(DiaryEntryText& entry)
 {
-    const DiaryLine line = ParseDiaryLine(strLine);
-    if (line.strKey == "DATE") {
-        if (!m_strDate.IsEmpty())
-            InsertGatheredEntry();
-        // A new entry starts empty: a group without a TITLE or TEXT line
-        // must not inherit the previous entry's.
-        m_strTitle.Empty();
-        m_strText.Empty();
-        m_strDate = line.strValue;
-    } else if (line.strKey == "TITLE") {
-        m_strTitle = line.strValue;
-    } else if (line.strKey == "TEXT") {
-        m_strText = line.strValue;
-        m_strText.Replace("<br>", "\r\n");
-    }
-}
-
-void CDiaryDlg::InsertGatheredEntry()
-{
+    m_strDate = std::move(entry.strDate);
+    m_strTitle = std::move(entry.strTitle);
+    m_strText = std::move(entry.strText);
     m_store.FormatCheck().Entry(m_strDate, m_strTitle, m_strText);
     UpdateData(FALSE);
     InsertRowFromFields();

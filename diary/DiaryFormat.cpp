@@ -10,6 +10,35 @@ DiaryLine ParseDiaryLine(CString strLine)
     return {CString(std::string_view(line).substr(0, equals)), CString(std::string_view(line).substr(equals + 1))};
 }
 
+bool DiaryGroupReader::Line(const CString& strLine, DiaryEntryText& done)
+{
+    DiaryLine line = ParseDiaryLine(strLine);
+    if (line.strKey == "DATE") {
+        const bool bEnded = Finish(done);
+        m_entry.strTitle.Empty();
+        m_entry.strText.Empty();
+        m_entry.strDate = std::move(line.strValue);
+        return bEnded;
+    }
+    if (line.strKey == "TITLE") {
+        m_entry.strTitle = std::move(line.strValue);
+    } else if (line.strKey == "TEXT") {
+        m_entry.strText = std::move(line.strValue);
+        m_entry.strText.Replace("<br>", "\r\n");
+    }
+    return false;
+}
+
+bool DiaryGroupReader::Finish(DiaryEntryText& done)
+{
+    // An entry without a date is never inserted.
+    if (m_entry.strDate.IsEmpty())
+        return false;
+    done = std::move(m_entry);
+    m_entry = DiaryEntryText();
+    return true;
+}
+
 namespace {
 
 void AppendReplacing(std::string& out, std::string_view text, char from, std::string_view to)

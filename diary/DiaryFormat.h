@@ -15,6 +15,26 @@ struct DiaryLine {
 };
 DiaryLine ParseDiaryLine(CString strLine);
 
+// Gathers the lines of the file into entries: a DATE line starts an entry
+// (and ends the one before it, if that one had a date), TITLE and TEXT lines
+// fill it, every other line is ignored. A new entry starts empty, so a group
+// without a TITLE or TEXT line never inherits the previous entry's.
+struct DiaryEntryText {
+    CString strDate;
+    CString strTitle;
+    CString strText;  // line breaks as CR LF
+};
+class DiaryGroupReader {
+public:
+    // Takes one line as read; true when it ended an entry, given in `done`.
+    bool Line(const CString& strLine, DiaryEntryText& done);
+    // After the last line: true when an entry was still open.
+    bool Finish(DiaryEntryText& done);
+
+private:
+    DiaryEntryText m_entry;
+};
+
 // The line written first, before the first entry.
 inline constexpr std::string_view kDiaryCreatorLine = "CREATOR=VL 1.0";
 

@@ -11,16 +11,19 @@
 #include "CString.h"
 
 struct JournalBase {
-    std::int64_t size = 0;   // of "vl.dat" as read
-    std::string sha256;      // 32 bytes
+    std::int64_t size = 0;  // of "vl.dat" as read
+    std::string sha256;     // 32 bytes
     friend bool operator==(const JournalBase&, const JournalBase&) = default;
 };
 
 struct JournalEdit {
-    enum Kind : char { Add = 'A', Update = 'U', Remove = 'R', ColumnClick = 'S' };
+    enum Kind : char { Add = 'A',
+                       Update = 'U',
+                       Remove = 'R',
+                       ColumnClick = 'S' };
     Kind kind = Add;
-    int nRow = 0;     // Update, Remove
-    int nColumn = 0;  // ColumnClick
+    int nRow = 0;                        // Update, Remove
+    int nColumn = 0;                     // ColumnClick
     CString strDate, strTitle, strText;  // Add, Update
 };
 
@@ -31,7 +34,7 @@ std::string JournalRecord(const JournalEdit& edit);
 // A journal as read back. Reading stops at the first record that is cut
 // short or fails its checksum (a write that a crash interrupted).
 struct JournalContents {
-    bool valid = false;          // the header was whole
+    bool valid = false;  // the header was whole
     JournalBase base;
     std::vector<JournalEdit> edits;
     std::int64_t goodBytes = 0;  // the length of the whole records

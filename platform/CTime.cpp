@@ -40,8 +40,8 @@ CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int
     wanted.tm_mon = nMonth - 1;
     wanted.tm_mday = nDay;
     if (DayKey(check) > DayKey(wanted))
-        return;  // the day itself does not exist in this zone
-    std::int64_t lo = m_time;             // still the day before
+        return;                            // the day itself does not exist in this zone
+    std::int64_t lo = m_time;              // still the day before
     std::int64_t hi = m_time + 2 * 86400;  // surely past the start of the day
     while (hi - lo > 1) {
         const std::int64_t mid = lo + (hi - lo) / 2;

@@ -1,10 +1,17 @@
 #include "CWinApp.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "Icon.h"
 #include "SessionEnd.h"
@@ -106,18 +113,59 @@ void AfxSetSocketInitProbe(std::function<bool()> probe)
     SocketProbe() = std::move(probe);
 }
 
+namespace {
+
+// Qt's own texts (the buttons of message boxes, the calendar's navigation)
+// in the language of the system locale; the program's own texts are fixed.
+void AfxLoadToolkitTranslations()
+{
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// Without a display and no other platform asked for, the toolkit would abort
+// with a message about its plug-ins; say plainly what is missing instead.
+bool AfxHasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int AfxWinMain(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return 1;
+    if (!AfxHasDisplay()) {
+        const char* name = argc > 0 && argv[0] ? std::strrchr(argv[0], '/') : nullptr;
+        name = name ? name + 1 : (argc > 0 && argv[0] ? argv[0] : "This program");
+        if (!pApp->m_strAppName.IsEmpty())
+            name = pApp->m_strAppName.GetString();
+        std::fprintf(stderr, "%s needs a graphical desktop, and none was found (DISPLAY and WAYLAND_DISPLAY are not set).\n", name);
+        return 1;
+    }
+    QApplication app(argc, argv);
     if (pApp->m_strAppName.IsEmpty())
         pApp->m_strAppName = AfxGetAppName();
     // Window titles are the templates' captions alone; the desktop file
     // name lets the desktop match the windows to the application's entry.
     QGuiApplication::setApplicationDisplayName(QString());
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(pApp->m_strAppName.GetString()));
+    const CString& strDesktopId = pApp->m_strDesktopId.IsEmpty() ? pApp->m_strAppName : pApp->m_strDesktopId;
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(strDesktopId.GetString()));
+    if (!pApp->m_strVersion.IsEmpty())
+        QCoreApplication::setApplicationVersion(QString::fromUtf8(pApp->m_strVersion.GetString()));
+    if (HICON hIcon = AfxLoadIcon(pApp->m_nIconId))
+        QApplication::setWindowIcon(AfxIconOf(hIcon));
+    AfxLoadToolkitTranslations();
     AfxInstallSessionEndHandlers();
     // InitInstance runs the program; FALSE means there is no loop to enter.
     if (pApp->InitInstance())

@@ -36,6 +36,11 @@ public:
 
     CString m_strAppName;
     CString m_strHelpFilePath;
+    // The name of the desktop entry (the application id) and the version the
+    // desktop and the toolkit are told; the icon every window shows.
+    CString m_strDesktopId;
+    CString m_strVersion;
+    UINT m_nIconId = 0;
     CWnd* m_pMainWnd = nullptr;
 
 protected:

@@ -19,13 +19,24 @@ HICON AfxLoadIcon(UINT nIDResource)
     auto it = loaded.find(nIDResource);
     if (it != loaded.end())
         return it->second.get();
-    const char* const* large = AfxFindIconImage(nIDResource, 32);
-    if (!large)
-        return nullptr;
     auto res = std::make_unique<CIconResource>();
-    res->icon.addPixmap(QPixmap(large));
-    if (const char* const* small = AfxFindIconImage(nIDResource, 16))
-        res->icon.addPixmap(QPixmap(small));
+    // PNGs from 16 to 256 pixels when the program has them, so the window
+    // icon is sharp at every size and scale; the small pictures otherwise.
+    std::size_t nPngs = 0;
+    const IconPng* pngs = AfxFindIconPngs(nIDResource, &nPngs);
+    for (std::size_t i = 0; i < nPngs; ++i) {
+        QPixmap pixmap;
+        if (pixmap.loadFromData(pngs[i].bytes, static_cast<uint>(pngs[i].length), "PNG"))
+            res->icon.addPixmap(pixmap);
+    }
+    if (res->icon.isNull()) {
+        const char* const* large = AfxFindIconImage(nIDResource, 32);
+        if (!large)
+            return nullptr;
+        res->icon.addPixmap(QPixmap(large));
+        if (const char* const* small = AfxFindIconImage(nIDResource, 16))
+            res->icon.addPixmap(QPixmap(small));
+    }
     return loaded.emplace(nIDResource, std::move(res)).first->second.get();
 }
 

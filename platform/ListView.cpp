@@ -213,7 +213,8 @@ void ListModel::ChangesPending(int top, int bottom)
         m_bChangePending = true;
         m_changedTop = top;
         m_changedBottom = bottom;
-        QMetaObject::invokeMethod(this, [this] { ReportChanges(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ReportChanges(); }, Qt::QueuedConnection);
         return;
     }
     m_changedTop = std::min(m_changedTop, top);

@@ -12,7 +12,9 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    enum class Result { Locked, HeldByOther, Unavailable };
+    enum class Result { Locked,
+                        HeldByOther,
+                        Unavailable };
     // Locked: this process now holds the lock. HeldByOther: another running
     // process holds it (HolderPid says which). Unavailable: no lock file can
     // be made here.

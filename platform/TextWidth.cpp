@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::size_t kDisplayBytes = kCellDisplayLimit * 4;  // what can give kCellDisplayLimit characters
-constexpr char32_t kLineBreakSymbol = 0x21B5;  // a downwards arrow with corner leftwards
+constexpr char32_t kLineBreakSymbol = 0x21B5;                 // a downwards arrow with corner leftwards
 constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kPairLimit = 0x180;  // Latin letters whose pairs a font may join
 
@@ -26,11 +26,17 @@ char32_t Decode(const unsigned char* p, std::size_t avail, std::size_t& len)
     char32_t cp;
     char32_t min;
     if ((b0 & 0xE0) == 0xC0) {
-        n = 2; cp = b0 & 0x1F; min = 0x80;
+        n = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
     } else if ((b0 & 0xF0) == 0xE0) {
-        n = 3; cp = b0 & 0x0F; min = 0x800;
+        n = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
     } else if ((b0 & 0xF8) == 0xF0) {
-        n = 4; cp = b0 & 0x07; min = 0x10000;
+        n = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
     } else {
         return 0xDC00 + b0;
     }

@@ -34,7 +34,7 @@ public:
 
 private:
     struct Glyph {
-        float width = -1;   // not measured yet
+        float width = -1;    // not measured yet
         bool simple = true;  // adds up with its neighbours
     };
     const Glyph& Of(char32_t cp);

@@ -44,7 +44,7 @@ const DialogItemTemplate kAboutItems[] = {
 constexpr unsigned kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 template <std::size_t N>
-constexpr DialogTemplate MakeTemplate(UINT id, const char* caption, int cx, int cy, unsigned style,
+constexpr DialogTemplate MakeTemplate(unsigned int id, const char* caption, int cx, int cy, unsigned style,
                                       const DialogItemTemplate (&items)[N])
 {
     return {id, caption, 0, 0, cx, cy, "MS Sans Serif", 8, style, items, N};
@@ -58,7 +58,7 @@ const DialogTemplate kTemplates[] = {
 
 }  // namespace
 
-const DialogTemplate* AfxFindDialogTemplate(UINT id)
+const DialogTemplate* AfxFindDialogTemplate(unsigned int id)
 {
     for (const DialogTemplate& t : kTemplates)
         if (t.id == id)

@@ -76,7 +76,7 @@ const char* const kIcon16[] = {
 
 }  // namespace
 
-const char* const* AfxFindIconImage(UINT id, int size)
+const char* const* AfxFindIconImage(unsigned int id, int size)
 {
     if (id != IDR_MAINFRAME)
         return nullptr;

@@ -5,7 +5,7 @@
 namespace {
 
 struct StringEntry {
-    UINT id;
+    unsigned int id;
     const char* text;
 };
 
@@ -16,7 +16,7 @@ const StringEntry kStrings[] = {
 
 }  // namespace
 
-const char* AfxFindStringResource(UINT id)
+const char* AfxFindStringResource(unsigned int id)
 {
     for (const StringEntry& s : kStrings)
         if (s.id == id)

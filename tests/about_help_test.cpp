@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kHelpPage = "https://" VELMORA_WEB_HOST "/velmora/help.htm";
+const std::string kHelpPage = VELMORA_HELP_ADDRESS;
 
 }  // namespace
 

@@ -62,10 +62,7 @@ TEST_F(MainDialogTest, ControlsStandWhereTheTemplatePutsThem)
     QWidget* window = dlg->GetSafeWidget();
     EXPECT_EQ(window->windowTitle(), "Velmora");
     // Buttons with their texts; Quit is the default button.
-    const std::pair<int, const char*> buttons[] = {{IDC_SELECT, "Select"}, {IDC_ADD, "Add"},
-                                                   {IDC_UPDATE, "Update"}, {IDC_REMOVE, "Remove"},
-                                                   {IDC_CLEAR, "Clear"},   {IDC_OUTPUT, "Output"},
-                                                   {IDC_HELP_BUTTON, "Help"}, {IDOK, "Quit"}};
+    const std::pair<int, const char*> buttons[] = {{IDC_SELECT, "Select"}, {IDC_ADD, "Add"}, {IDC_UPDATE, "Update"}, {IDC_REMOVE, "Remove"}, {IDC_CLEAR, "Clear"}, {IDC_OUTPUT, "Output"}, {IDC_HELP_BUTTON, "Help"}, {IDOK, "Quit"}};
     for (const auto& [id, text] : buttons) {
         auto* button = qobject_cast<QPushButton*>(Control(id));
         ASSERT_NE(button, nullptr) << text;

@@ -59,7 +59,7 @@ TEST_F(DateSelectTest, EveryDayGivesItsOwnDateTextInEveryZone)
     const char* zones[] = {"UTC", "America/Sao_Paulo", "Europe/Berlin", "Pacific/Auckland", "America/St_Johns",
                            "Asia/Kathmandu"};
     const QDate days[] = {
-        QDate(1601, 1, 1),  QDate(1969, 12, 31), QDate(1970, 1, 1),  QDate(2004, 7, 9),   QDate(2038, 1, 19),
+        QDate(1601, 1, 1), QDate(1969, 12, 31), QDate(1970, 1, 1), QDate(2004, 7, 9), QDate(2038, 1, 19),
         QDate(2038, 1, 20), QDate(9999, 12, 31), QDate(2018, 11, 4), QDate(2018, 2, 18),  // Sao Paulo's changes
         QDate(2004, 3, 28), QDate(2004, 10, 31),                                          // Berlin's
         QDate(2024, 9, 29), QDate(2024, 4, 7),                                            // Auckland's

@@ -59,7 +59,7 @@ TEST_F(DiaryFileTest, WorkedExampleIsWrittenByteForByteAndReadBack)
 
     Open();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-07-12|Trip|Train at nine.\r\nBack on Sunday.",
-                                                 "2004-07-09|Dentist|Check-up"}));
+                                                "2004-07-09|Dentist|Check-up"}));
     EXPECT_EQ(Field(IDC_ENTRIES).str(), "2");
     EXPECT_EQ(Field(IDC_DATE).str(), "");
     EXPECT_TRUE(boxes.shown.empty());
@@ -138,10 +138,10 @@ TEST_F(DiaryFileTest, ReaderToleratesOddFiles)
         {"lower-case and unknown keys",
          "date=2004-01-01\r\nDATE=2004-01-02\r\ntitle=x\r\nTITLE=B\r\nMOOD=fine\r\nTEXT=b\r\n",
          {"2004-01-02|B|b"}},
-        {"empty date yields no row", "DATE=\r\nTITLE=ghost\r\nTEXT=g\r\n\r\nDATE=2004-01-03\r\nTITLE=C\r\nTEXT=c\r\n",
-         {"2004-01-03|C|c"}},
+        {"empty date yields no row", "DATE=\r\nTITLE=ghost\r\nTEXT=g\r\n\r\nDATE=2004-01-03\r\nTITLE=C\r\nTEXT=c\r\n", {"2004-01-03|C|c"}},
         {"group without TITLE or TEXT takes nothing from the one before",
-         "DATE=2004-01-01\r\nTITLE=A\r\nTEXT=a\r\n\r\nDATE=2004-01-02\r\n", {"2004-01-02||", "2004-01-01|A|a"}},
+         "DATE=2004-01-01\r\nTITLE=A\r\nTEXT=a\r\n\r\nDATE=2004-01-02\r\n",
+         {"2004-01-02||", "2004-01-01|A|a"}},
         {"fields in another order", "TEXT=t\r\nTITLE=T\r\nDATE=2004-01-05\r\n", {"2004-01-05||"}},
         {"no line end at the end", "DATE=2004-01-01\r\nTITLE=A\r\nTEXT=last", {"2004-01-01|A|last"}},
         {"bare LF line ends", "DATE=2004-01-01\nTITLE=A\nTEXT=a\n", {"2004-01-01|A|a"}},
@@ -268,8 +268,8 @@ TEST_F(DiaryFailureTest, AFailedSaveWritesTheRunsDiaryToARescueFile)
         const char* name;
         bool unprivileged;
         std::function<void()> prepare;
-        const char* startBox;    // the beginning of the box at start, "" for none
-        std::string rescue;      // the bytes of the rescue file
+        const char* startBox;  // the beginning of the box at start, "" for none
+        std::string rescue;    // the bytes of the rescue file
     };
     const auto everyone = QFileDevice::Permissions(0x7777);
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;

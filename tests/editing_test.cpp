@@ -63,12 +63,12 @@ TEST_F(EditingTest, DuplicateQuestionOnSameDateAndTitle)
         int rowsAfter;
     };
     const Case cases[] = {
-        {"2004-07-09", "Party", "cake", IDYES, 2},   // all three equal, Yes
-        {"2004-07-09", "Party", "cake", IDNO, 1},    // all three equal, No
-        {"2004-07-09", "Party", "other", IDNO, 1},   // same date and title
-        {"2004-07-10", "Party", "cake", 0, 2},       // another date
-        {"2004-07-09", "party", "cake", 0, 2},       // the title differs in case
-        {"2004-07-09", "Party ", "cake", 0, 2},      // nothing is trimmed
+        {"2004-07-09", "Party", "cake", IDYES, 2},  // all three equal, Yes
+        {"2004-07-09", "Party", "cake", IDNO, 1},   // all three equal, No
+        {"2004-07-09", "Party", "other", IDNO, 1},  // same date and title
+        {"2004-07-10", "Party", "cake", 0, 2},      // another date
+        {"2004-07-09", "party", "cake", 0, 2},      // the title differs in case
+        {"2004-07-09", "Party ", "cake", 0, 2},     // nothing is trimmed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " " + c.title + " " + std::to_string(c.answer));

@@ -114,11 +114,33 @@ TEST_F(EntryListTest, ColumnWidthsKeptUpToDateEqualAFullMeasurement)
     // done wrong: a ligature (ff), letters with marks, emoji sequences, a
     // script that is shaped, bytes that are not UTF-8, line breaks.
     const std::string pieces[] = {
-        "a", "ff", "ffi", "fff", " ", "\t", "\r\n", "\n", "\r", "caf\xC3\xA9", "Z\xC3\xBCrich", "e\xCC\x81",
-        "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
-        "\xE6\x9D\xB1\xE4\xBA\xAC", "\xF0\x9F\x93\x85", "\xE2\x9D\xA4\xEF\xB8\x8F",
-        "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",
-        "\xFF", "\xC3", "AV", "To", "Wolf", std::string(120, 'w'), std::string(300, 'x'),
+        "a",
+        "ff",
+        "ffi",
+        "fff",
+        " ",
+        "\t",
+        "\r\n",
+        "\n",
+        "\r",
+        "caf\xC3\xA9",
+        "Z\xC3\xBCrich",
+        "e\xCC\x81",
+        "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1",
+        "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
+        "\xE6\x9D\xB1\xE4\xBA\xAC",
+        "\xF0\x9F\x93\x85",
+        "\xE2\x9D\xA4\xEF\xB8\x8F",
+        "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",
+        "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",
+        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",
+        "\xFF",
+        "\xC3",
+        "AV",
+        "To",
+        "Wolf",
+        std::string(120, 'w'),
+        std::string(300, 'x'),
     };
     unsigned seed = 7;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };

@@ -45,11 +45,11 @@ TEST(CStringTest, KeepsZeroBytesAndTrimsOnlyTrailingWhiteSpace)
 
 TEST(CStringTest, ComparesUnsignedBytes)
 {
-    EXPECT_LT(_mbscmp("Zebra", "apple"), 0);        // upper case before lower case
-    EXPECT_LT(_mbscmp("abc", "abcd"), 0);           // a prefix first
-    EXPECT_LT(_mbscmp("", "a"), 0);                 // the empty text first
-    EXPECT_LT(_mbscmp("a\r\nb", "a b"), 0);         // line breaks before printable
-    EXPECT_LT(_mbscmp("z", "\xC3\xA9"), 0);         // bytes above 127 after ASCII
+    EXPECT_LT(_mbscmp("Zebra", "apple"), 0);  // upper case before lower case
+    EXPECT_LT(_mbscmp("abc", "abcd"), 0);     // a prefix first
+    EXPECT_LT(_mbscmp("", "a"), 0);           // the empty text first
+    EXPECT_LT(_mbscmp("a\r\nb", "a b"), 0);   // line breaks before printable
+    EXPECT_LT(_mbscmp("z", "\xC3\xA9"), 0);   // bytes above 127 after ASCII
     EXPECT_EQ(_mbscmp(CString("a\0b", 3), CString("a\0b", 3)), 0);
     EXPECT_LT(_mbscmp(CString("a\0a", 3), CString("a\0b", 3)), 0);
     char buffer[16];
@@ -65,7 +65,7 @@ TEST(ByteCodecTest, EveryByteSequenceSurvivesTheWayThroughQString)
     const std::string samples[] = {
         all,
         "plain ASCII",
-        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x85",      // valid UTF-8
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x85",    // valid UTF-8
         "\xC3\x28 \xED\xA0\x80 \xC0\xAF \xF8\x88\x80",  // invalid, surrogate, overlong
         std::string("\0\r\n\xFF", 4),
     };
@@ -85,8 +85,8 @@ TEST_F(TextFileTest, ReadingTranslatesLineEndsAndEndsOnlyAtATrailingCtrlZMark)
     const Case cases[] = {
         {"A\r\nB\rC", "A\nB\rC"},
         {"a\r\r\nb", "a\r\nb"},
-        {"one\x1Atwo", "one\x1Atwo"},            // a Ctrl-Z inside the text is text
-        {"one\x1A\x1A", "one"},                  // a trailing run of them is the end mark
+        {"one\x1Atwo", "one\x1Atwo"},  // a Ctrl-Z inside the text is text
+        {"one\x1A\x1A", "one"},        // a trailing run of them is the end mark
         {"a\x1A\x1A\r\nb\x1A", "a\x1A\x1A\nb"},
         {"\x1A", ""},
         {"\n\r\n", "\n\n"},

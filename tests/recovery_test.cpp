@@ -59,16 +59,14 @@ TEST_F(RecoveryTest, AKilledRunIsRecoveredAtTheNextStart)
         int recovered;
     };
     const Case cases[] = {
-        {"after an Add", {"add", "2005-01-01", "New", "a\r\nb", "kill"},
-         {"2005-01-01|New|a\r\nb", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 1},
-        {"after an Update", {"pick", "1", "update", "2004-07-09", "Dentist", "moved to Friday", "kill"},
-         {"2004-07-12|Trip|Train", "2004-07-09|Dentist|moved to Friday"}, 1},
+        {"after an Add", {"add", "2005-01-01", "New", "a\r\nb", "kill"}, {"2005-01-01|New|a\r\nb", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 1},
+        {"after an Update", {"pick", "1", "update", "2004-07-09", "Dentist", "moved to Friday", "kill"}, {"2004-07-12|Trip|Train", "2004-07-09|Dentist|moved to Friday"}, 1},
         {"after a Remove", {"pick", "0", "remove", "kill"}, {"2004-07-09|Dentist|Check-up"}, 1},
-        {"after a sort and a reversal", {"sort", "0", "sort", "1", "add", "2001-01-01", "Z", "", "kill"},
-         {"2001-01-01|Z|", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 3},
+        {"after a sort and a reversal", {"sort", "0", "sort", "1", "add", "2001-01-01", "Z", "", "kill"}, {"2001-01-01|Z|", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 3},
         {"in the middle of a journal write",
          {"add", "2005-01-01", "Kept", "", "fail-journal", "10", "add", "2005-01-02", "Torn", "", "kill"},
-         {"2005-01-01|Kept|", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"}, 1},
+         {"2005-01-01|Kept|", "2004-07-12|Trip|Train", "2004-07-09|Dentist|Check-up"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,10 +152,9 @@ TEST_F(RecoveryTest, TwoVelmorasInOneFolderLoseNothing)
     dlg->OnAdd();
     first.DestroyWindow();  // saves its version
     const std::string firstVersion = ReadBytes("vl.dat");
-    Close();                // saves its own and keeps the first's aside
+    Close();  // saves its own and keeps the first's aside
     EXPECT_EQ(ReadBytes("vl.dat"),
-              DiaryBytes({{"2005-02-02", "from the second", ""}, {"2004-07-12", "Trip", "Train"},
-                          {"2004-07-09", "Dentist", "Check-up"}}));
+              DiaryBytes({{"2005-02-02", "from the second", ""}, {"2004-07-12", "Trip", "Train"}, {"2004-07-09", "Dentist", "Check-up"}}));
     const std::vector<std::string> conflicts = Backups("conflict");
     ASSERT_EQ(conflicts.size(), 1u);
     EXPECT_EQ(ReadBytes("vl-backups/" + conflicts[0]), firstVersion);
@@ -185,8 +182,7 @@ TEST_F(RecoveryTest, AnOutsideChangeStandsUnlessThisRunChangedSomething)
     WriteBytes("vl.dat.new", outside);
     ASSERT_EQ(std::rename("vl.dat.new", "vl.dat"), 0);  // replaced as editors do
     Close();
-    EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2005-05-05", "mine", ""}, {"2004-07-12", "Trip", "Train"},
-                                               {"2004-07-09", "Dentist", "Check-up"}}));
+    EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2005-05-05", "mine", ""}, {"2004-07-12", "Trip", "Train"}, {"2004-07-09", "Dentist", "Check-up"}}));
     const std::vector<std::string> conflicts = Backups("conflict");
     ASSERT_EQ(conflicts.size(), 1u);
     EXPECT_EQ(ReadBytes("vl-backups/" + conflicts[0]), outside);
@@ -263,7 +259,7 @@ TEST_F(RecoveryTest, BackupsKeepTheNewestTenAndNeverTouchCopies)
     const std::vector<std::string> backups = Backups();
     ASSERT_EQ(backups.size(), 10u);
     EXPECT_EQ(backups.front(), "vl-2026-05-04-120000.dat");  // 1 to 3 pruned
-    EXPECT_EQ(backups.back(), "vl-2026-06-15-103000.dat");    // the version this save replaced
+    EXPECT_EQ(backups.back(), "vl-2026-06-15-103000.dat");   // the version this save replaced
     EXPECT_EQ(ReadBytes("vl-backups/" + backups.back()), kTwo);
     EXPECT_TRUE(Exists("vl-backups/vl-2026-01-01-000000-conflict.dat"));
     EXPECT_TRUE(Exists("vl-backups/vl-2026-01-01-000000-preserved.dat"));

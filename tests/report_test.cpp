@@ -91,17 +91,12 @@ TEST_F(ReportTest, TemplateCases)
         {"no #DATA#", "count #COUNT#", "<#DATE#>", one, "count 1"},
         {"#DATA# twice", "#DATA#/#DATA#", "<#DATE#>", one,
          "<2004-01-01>" + kFooter + "/<2004-01-01>" + kFooter},
-        {"#COUNT# inside an entry and in a text", "#DATA#", "#COUNT#:#TEXT#;", {{"d", "t", "n=#COUNT#"}},
-         "1:n=1;" + kFooter},
-        {"#DATE# in a title, #TITLE# and #DATA# stay", "#DATA#", "#TITLE#|#TEXT#", {{"D", "at #DATE# #TITLE#", "#DATA#"}},
-         "at D #TITLE#|#DATA#" + kFooter},
+        {"#COUNT# inside an entry and in a text", "#DATA#", "#COUNT#:#TEXT#;", {{"d", "t", "n=#COUNT#"}}, "1:n=1;" + kFooter},
+        {"#DATE# in a title, #TITLE# and #DATA# stay", "#DATA#", "#TITLE#|#TEXT#", {{"D", "at #DATE# #TITLE#", "#DATA#"}}, "at D #TITLE#|#DATA#" + kFooter},
         {"#ENTRY# and #TEXT# are the same", "#DATA#", "#ENTRY#=#TEXT#", one, "x<br>y=x<br>y" + kFooter},
-        {"#TEXT# inside a text is replaced after #ENTRY#", "#DATA#", "#ENTRY#", {{"d", "t", "a#TEXT#b"}},
-         "aa#TEXT#bb" + kFooter},
-        {"a lone LF stays a line break, a title is never converted", "#DATA#", "#TITLE#:#TEXT#",
-         {{"d", "t\r\nt", "a\nb\r\nc"}}, "t\r\r\nt:a\r\nb<br>c" + kFooter},
-        {"no escaping", "#DATA#", "#TITLE##TEXT#", {{"d", "<b>&amp;", "1 < 2 & 3 > 2"}},
-         "<b>&amp;1 < 2 & 3 > 2" + kFooter},
+        {"#TEXT# inside a text is replaced after #ENTRY#", "#DATA#", "#ENTRY#", {{"d", "t", "a#TEXT#b"}}, "aa#TEXT#bb" + kFooter},
+        {"a lone LF stays a line break, a title is never converted", "#DATA#", "#TITLE#:#TEXT#", {{"d", "t\r\nt", "a\nb\r\nc"}}, "t\r\r\nt:a\r\nb<br>c" + kFooter},
+        {"no escaping", "#DATA#", "#TITLE##TEXT#", {{"d", "<b>&amp;", "1 < 2 & 3 > 2"}}, "<b>&amp;1 < 2 & 3 > 2" + kFooter},
         {"empty inner template", "#DATA# #COUNT#", "", one, kFooter + " 1"},
         {"empty outer template", "", "<#DATE#>", one, ""},
     };
@@ -159,8 +154,10 @@ TEST_F(TextFileHelperTest, LoadAndSaveInTextMode)
     Open();
     WriteBytes("in.txt", "A\r\nB\rC");
     EXPECT_EQ(dlg->LoadTextFile("in.txt").str(), "A\nB\rC");
-    WriteBytes("z.txt", "before\x1A" "after\x1A\x1A");  // only the trailing marks end the text
-    EXPECT_EQ(dlg->LoadTextFile("z.txt").str(), "before\x1A" "after");
+    WriteBytes("z.txt", "before\x1A"
+                        "after\x1A\x1A");  // only the trailing marks end the text
+    EXPECT_EQ(dlg->LoadTextFile("z.txt").str(), "before\x1A"
+                                                "after");
     WriteBytes("ro.txt", "read only");
     QFile::setPermissions("ro.txt", QFileDevice::ReadOwner);
     EXPECT_EQ(dlg->LoadTextFile("ro.txt").str(), "read only");

@@ -1,11 +1,9 @@
 // The program's resources as data: dialog templates, the string table and
-// icons. The layer declares how they look and how they are found; the
-// program supplies them (res/), the way resources are part of a program file.
+// icons, the way resources are part of a program file. Plain data with no
+// dependency: the framework layer above reads them, the program supplies them.
 #pragma once
 
 #include <cstddef>
-
-#include "WinTypes.h"
 
 // Window and control styles of dialog templates.
 enum DialogStyle : unsigned {
@@ -30,7 +28,11 @@ enum DialogStyle : unsigned {
     WS_EX_APPWINDOW = 1u << 18,
 };
 
-enum class ControlKind { Edit, PushButton, Static, ListView, MonthCalendar };
+enum class ControlKind { Edit,
+                         PushButton,
+                         Static,
+                         ListView,
+                         MonthCalendar };
 
 struct DialogItemTemplate {
     ControlKind kind;
@@ -41,7 +43,7 @@ struct DialogItemTemplate {
 };
 
 struct DialogTemplate {
-    UINT id;
+    unsigned int id;
     const char* caption;
     int x, y, cx, cy;  // dialog units
     const char* fontName;
@@ -52,7 +54,15 @@ struct DialogTemplate {
 };
 
 // Looked up by the layer; defined by the program's resources.
-const DialogTemplate* AfxFindDialogTemplate(UINT id);
-const char* AfxFindStringResource(UINT id);
+const DialogTemplate* AfxFindDialogTemplate(unsigned int id);
+const char* AfxFindStringResource(unsigned int id);
 // XPM image of an icon at the given pixel size (32 or 16), or nullptr.
-const char* const* AfxFindIconImage(UINT id, int size);
+const char* const* AfxFindIconImage(unsigned int id, int size);
+// PNG images of the program's window icon at the sizes the desktop uses (16 to 256
+// pixels), smallest first; generated at build time from packaging/icons.
+struct IconPng {
+    int size;
+    const unsigned char* bytes;
+    std::size_t length;
+};
+const IconPng* AfxFindIconPngs(unsigned int id, std::size_t* count);

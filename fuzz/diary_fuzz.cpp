@@ -1,0 +1,204 @@
+// Fuzzes the diary file's reader and writer and the report's replacements.
+// The first input byte picks the target:
+//  - even: the rest is a "vl.dat". Read it as the program does (text-mode
+//    lines, groups of DATE/TITLE/TEXT), write the entries as the program
+//    does, read that again: the same entries must come back. When the check
+//    that runs while reading says the file was fully understood, writing
+//    must give back the file itself, but for trailing white space of lines.
+//  - odd: the rest is a template, a placeholder and a value, split at the
+//    first two NUL bytes. ReplaceWithin with no limit must do what
+//    CString::Replace does, PageSize must foretell the page's length, and a
+//    limit below the result must leave the text alone.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "DiaryFormat.h"
+#include "ReportSize.h"
+#include "TextFile.h"
+
+namespace {
+
+const std::string& Folder()
+{
+    static const std::string folder = [] {
+        char name[] = "/tmp/velmora-fuzz-XXXXXX";
+        const char* made = mkdtemp(name);
+        if (!made)
+            std::abort();
+        return std::string(made);
+    }();
+    return folder;
+}
+
+void WriteBytes(const std::string& name, std::string_view bytes)
+{
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+        std::abort();
+}
+
+std::string ReadBytes(const std::string& name)
+{
+    std::string out;
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f)
+        std::abort();
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    std::fclose(f);
+    return out;
+}
+
+struct ReadResult {
+    std::vector<DiaryEntryText> entries;
+    bool understood = false;
+};
+
+ReadResult ReadDiary(const std::string& name)
+{
+    ReadResult result;
+    CTextInStream file{CString(name)};
+    if (file.fail())
+        std::abort();
+    DiaryFormatCheck check;
+    DiaryGroupReader reader;
+    DiaryEntryText entry;
+    CString line;
+    auto take = [&] {
+        check.Entry(entry.strDate, entry.strTitle, entry.strText);
+        result.entries.push_back(entry);
+    };
+    while (file.getline(line)) {
+        check.Line(line.view());
+        if (reader.Line(line, entry))
+            take();
+        line.Empty();
+    }
+    if (reader.Finish(entry))
+        take();
+    result.understood = check.Understood(file.BareLineFeeds(), file.EndedAtMark());
+    file.close();
+    return result;
+}
+
+void WriteDiary(const std::string& name, const std::vector<DiaryEntryText>& entries)
+{
+    CTextOutStream file{CString(name)};
+    if (file.fail())
+        std::abort();
+    std::string record(kDiaryCreatorLine);
+    for (const DiaryEntryText& e : entries) {
+        AppendDiaryRecord(record, e.strDate, e.strTitle, e.strText);
+        file.write(record);
+        record.clear();
+    }
+    if (!file.close())
+        std::abort();
+}
+
+// The file with the trailing blanks of every line taken off, as the reader
+// sees it (lines end at LF; CR counts as a blank).
+std::string TrimLines(std::string_view bytes)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const bool bFeed = end != std::string_view::npos;
+        if (!bFeed)
+            end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
+        out.append(line);
+        if (bFeed)
+            out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+bool Same(const std::vector<DiaryEntryText>& a, const std::vector<DiaryEntryText>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].strDate != b[i].strDate || a[i].strTitle != b[i].strTitle || a[i].strText != b[i].strText)
+            return false;
+    }
+    return true;
+}
+
+void FuzzDiary(std::string_view bytes)
+{
+    const std::string input = Folder() + "/input.dat";
+    const std::string output = Folder() + "/output.dat";
+    WriteBytes(input, bytes);
+    const ReadResult first = ReadDiary(input);
+    WriteDiary(output, first.entries);
+    const ReadResult second = ReadDiary(output);
+    if (!Same(first.entries, second.entries)) {
+        std::fprintf(stderr, "entries changed by writing and reading them again\n");
+        std::abort();
+    }
+    if (!second.understood) {
+        std::fprintf(stderr, "the writer's own output was not understood\n");
+        std::abort();
+    }
+    if (first.understood && TrimLines(ReadBytes(output)) != TrimLines(bytes)) {
+        std::fprintf(stderr, "a file called understood was written back differently\n");
+        std::abort();
+    }
+}
+
+void FuzzReplace(std::string_view bytes)
+{
+    const std::size_t a = bytes.find('\0');
+    const std::size_t b = a == std::string_view::npos ? a : bytes.find('\0', a + 1);
+    if (b == std::string_view::npos)
+        return;
+    const std::string_view text = bytes.substr(0, a);
+    const std::string_view placeholder = bytes.substr(a + 1, b - a - 1);
+    const std::string_view value = bytes.substr(b + 1);
+    if (placeholder.empty())
+        return;
+
+    CString expected(text);
+    expected.Replace(placeholder, value);
+    CString replaced(text);
+    if (!ReplaceWithin(replaced, placeholder, value, INT64_MAX) || replaced != expected)
+        std::abort();
+    // A limit one byte short of the result refuses and leaves the text alone.
+    CString limited(text);
+    if (ReplaceWithin(limited, placeholder, value, expected.GetLength() - 1) || limited != CString(text))
+        std::abort();
+
+    // PageSize foretells "#DATA#" then "#COUNT#" replaced in the template.
+    CString page(text);
+    page.Replace("#DATA#", value);
+    page.Replace("#COUNT#", placeholder);
+    if (PageSize(text, value, placeholder) != page.GetLength())
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] % 2 == 0)
+        FuzzDiary(bytes);
+    else
+        FuzzReplace(bytes);
+    return 0;
+}
