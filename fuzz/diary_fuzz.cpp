@@ -27,8 +27,10 @@ namespace {
 const std::string& Folder()
 {
     static const std::string folder = [] {
-        char name[] = "/tmp/velmora-fuzz-XXXXXX";
-        const char* made = mkdtemp(name);
+        // In memory where there is such a folder: the writer syncs every file.
+        std::string name = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        name += "/velmora-fuzz-XXXXXX";
+        const char* made = mkdtemp(name.data());
         if (!made)
             std::abort();
         return std::string(made);

@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "CDialog.h"
 #include "CMenu.h"
 #include "Clock.h"
+#include "Contrast.h"
 #include "CWinApp.h"
 #include "Icon.h"
 #include "ListView.h"
@@ -61,6 +63,13 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     QDialog::contextMenuEvent(event);
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_pWindow)
+        m_pWindow->Arrange(event->size());
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event)
@@ -136,11 +145,22 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     QTextCharFormat todayMark = calendar->dateTextFormat(today);
     todayMark.setFontWeight(QFont::Bold);
     todayMark.setFontUnderline(true);
-    todayMark.setForeground(QColor(0xC0, 0x39, 0x2B));
+    // Today and the weekend are marked red, mixed towards the palette's text
+    // colour until they read well (4.5:1) on its background, light or dark.
+    const QPalette palette = calendar->palette();
+    const QColor background = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    todayMark.setForeground(ReadableOn(QColor(0xC0, 0x39, 0x2B), background, text));
     calendar->setDateTextFormat(today, todayMark);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat weekend = calendar->weekdayTextFormat(day);
+        weekend.setForeground(ReadableOn(QColor(0xC0, 0x39, 0x2B), background, text));
+        calendar->setWeekdayTextFormat(day, weekend);
+    }
     auto* todayLink = new QPushButton(QStringLiteral("Today: ") + QLocale().toString(today, QLocale::ShortFormat), box);
     todayLink->setFlat(true);
-    todayLink->setFocusPolicy(Qt::NoFocus);
+    todayLink->setObjectName(QStringLiteral("todayLink"));
+    todayLink->setAccessibleName(QStringLiteral("Today"));
     todayLink->setAutoDefault(false);
     todayLink->setCursor(Qt::PointingHandCursor);
     QObject::connect(todayLink, &QPushButton::clicked, calendar, [calendar, today] {
@@ -205,30 +225,28 @@ QWidget* MakeControl(const DialogItemTemplate& item, DialogWidget* dialog, CDial
     return nullptr;
 }
 
-}  // namespace
-
-std::unique_ptr<DialogWindow> BuildDialogWindow(const DialogTemplate& tmpl, CDialog* pOwner, QWidget* parent)
+void SetUpFrame(const DialogTemplate& tmpl, DialogWidget* dialog)
 {
-    auto window = std::make_unique<DialogWindow>();
-    auto* dialog = new DialogWidget(pOwner, parent);
-    window->widget = dialog;
-
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     if (tmpl.style & WS_CAPTION)
         flags |= Qt::WindowTitleHint;
     if (tmpl.style & WS_SYSMENU)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (tmpl.style & WS_THICKFRAME)
+        flags |= Qt::WindowMaximizeButtonHint;
     dialog->setWindowFlags(flags);
     dialog->setWindowTitle(QString::fromUtf8(tmpl.caption));
     dialog->setSizeGripEnabled(false);
+}
 
-    const DialogUnits du = UnitsFor(dialog->font());
-    dialog->setFixedSize(du.X(tmpl.cx), du.Y(tmpl.cy));
-
+// Makes the template's controls at their places, in tab order.
+void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidget* dialog, CDialog* pOwner,
+                   DialogWindow& window)
+{
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < tmpl.itemCount; ++i) {
         const DialogItemTemplate& item = tmpl.items[i];
-        QWidget* control = MakeControl(item, dialog, pOwner, *window);
+        QWidget* control = MakeControl(item, dialog, pOwner, window);
         if (!control)
             continue;
         // Texts and the calendar take the room the desktop's font needs,
@@ -243,37 +261,156 @@ std::unique_ptr<DialogWindow> BuildDialogWindow(const DialogTemplate& tmpl, CDia
         }
         control->setGeometry(du.X(item.x), du.Y(item.y), width, height);
         control->setVisible((item.style & WS_VISIBLE) != 0);
+        window.layout.push_back({control, control->geometry(), item.style});
         if (item.id != -1)
-            window->controls[item.id] = control;
+            window.controls[item.id] = control;
         if (item.style & WS_TABSTOP) {
             control->setFocusPolicy(Qt::StrongFocus);
             if (previous)
                 QWidget::setTabOrder(previous, control);
             else
-                window->firstTabStop = control;
+                window.firstTabStop = control;
             previous = control;
         } else {
             control->setFocusPolicy(Qt::NoFocus);
         }
+        if (auto* calendarBox = control->findChild<QPushButton*>(QStringLiteral("todayLink"))) {
+            // The calendar's Today link is the next stop after the calendar.
+            calendarBox->setFocusPolicy(Qt::StrongFocus);
+            QWidget::setTabOrder(control->focusProxy() ? control->focusProxy() : control, calendarBox);
+            previous = calendarBox;
+        }
     }
+}
 
-    // A dialog whose controls had to grow grows with them.
+// The label of a field is the text just left of it on its first line, or
+// just above it, starting where it starts.
+QLabel* LabelOf(const QRect& field, const std::vector<ControlPlace>& places, const DialogUnits& du)
+{
+    QLabel* best = nullptr;
+    int bestDistance = du.X(40);
+    for (const ControlPlace& place : places) {
+        auto* label = qobject_cast<QLabel*>(place.control);
+        if (!label || label->text().isEmpty() || label->buddy())
+            continue;
+        const QRect& r = place.base;
+        int distance = bestDistance;
+        if (r.right() < field.left() && r.top() < field.top() + du.Y(14) && r.bottom() > field.top())
+            distance = field.left() - r.right();
+        else if (r.bottom() < field.top() && std::abs(r.left() - field.left()) <= du.X(6))
+            distance = field.top() - r.bottom();
+        if (distance < bestDistance) {
+            best = label;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// Every control gets a name for assistive technology: buttons their text,
+// fields the text of their label (which becomes their buddy), the rest the
+// name the program's resources give them.
+void NameControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWindow& window)
+{
+    for (std::size_t i = 0; i < window.layout.size(); ++i) {
+        const ControlPlace& place = window.layout[i];
+        QWidget* control = place.control;
+        if (qobject_cast<QPushButton*>(control))
+            continue;  // named by its text already
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty())
+            continue;
+        int id = -1;
+        for (const auto& [controlId, widget] : window.controls) {
+            if (widget == control)
+                id = controlId;
+        }
+        QString name;
+        if (const char* given = AfxFindAccessibleName(tmpl.id, id)) {
+            name = QString::fromUtf8(given);
+        } else if (QLabel* label = LabelOf(place.base, window.layout, du)) {
+            label->setBuddy(control->focusProxy() ? control->focusProxy() : control);
+            name = label->text();
+            name.remove(QLatin1Char('&'));
+            if (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+        }
+        if (name.isEmpty())
+            continue;
+        control->setAccessibleName(name);
+        if (QWidget* proxy = control->focusProxy())
+            proxy->setAccessibleName(name);
+    }
+}
+
+// A dialog whose controls had to grow grows with them. A dialog the user
+// may enlarge is never made smaller than that; the others keep their size.
+void SetSize(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidget* dialog, DialogWindow& window)
+{
     QRect used;
-    for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        used |= child->geometry();
-    const QSize needed(std::max(dialog->width(), used.right() + 1 + du.X(7)),
-                       std::max(dialog->height(), used.bottom() + 1 + du.Y(7)));
-    if (needed != dialog->size())
+    for (const ControlPlace& place : window.layout)
+        used |= place.base;
+    const QSize needed(std::max(du.X(tmpl.cx), used.right() + 1 + du.X(7)),
+                       std::max(du.Y(tmpl.cy), used.bottom() + 1 + du.Y(7)));
+    window.baseSize = needed;
+    if (tmpl.style & WS_THICKFRAME) {
+        dialog->setMinimumSize(needed);
+        dialog->resize(needed);
+    } else {
         dialog->setFixedSize(needed);
+    }
+}
 
-    if (tmpl.style & WS_SYSMENU) {
-        window->systemMenu = std::make_unique<CMenu>(pOwner);
-        window->systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "Close");
-        dialog->m_pSystemMenu = window->systemMenu.get();
-        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+Space")), dialog);
+void AddSystemMenu(DialogWidget* dialog, CDialog* pOwner, DialogWindow& window)
+{
+    window.systemMenu = std::make_unique<CMenu>(pOwner);
+    window.systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "Close");
+    dialog->m_pSystemMenu = window.systemMenu.get();
+    // Alt+Space where the window manager leaves it to the program; Shift+F10
+    // and the Menu key open it at the focused control.
+    auto* altSpace = new QShortcut(QKeySequence(QStringLiteral("Alt+Space")), dialog);
+    QObject::connect(altSpace, &QShortcut::activated, dialog, [dialog] {
+        dialog->m_pSystemMenu->Menu()->exec(dialog->mapToGlobal(QPoint(0, 0)));
+    });
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, dialog);
         QObject::connect(shortcut, &QShortcut::activated, dialog, [dialog] {
-            dialog->m_pSystemMenu->Menu()->exec(dialog->mapToGlobal(QPoint(0, 0)));
+            QWidget* focus = dialog->focusWidget();
+            const QPoint at = focus && focus != dialog ? focus->mapToGlobal(QPoint(0, focus->height() / 2))
+                                                       : dialog->mapToGlobal(QPoint(0, 0));
+            dialog->m_pSystemMenu->Menu()->exec(at);
         });
     }
+}
+
+}  // namespace
+
+std::unique_ptr<DialogWindow> BuildDialogWindow(const DialogTemplate& tmpl, CDialog* pOwner, QWidget* parent)
+{
+    auto window = std::make_unique<DialogWindow>();
+    auto* dialog = new DialogWidget(pOwner, parent);
+    window->widget = dialog;
+    dialog->m_pWindow = window.get();
+    SetUpFrame(tmpl, dialog);
+    const DialogUnits du = UnitsFor(dialog->font());
+    dialog->resize(du.X(tmpl.cx), du.Y(tmpl.cy));
+    PlaceControls(tmpl, du, dialog, pOwner, *window);
+    NameControls(tmpl, du, *window);
+    SetSize(tmpl, du, dialog, *window);
+    if (tmpl.style & WS_SYSMENU)
+        AddSystemMenu(dialog, pOwner, *window);
     return window;
+}
+
+void DialogWindow::Arrange(const QSize& size)
+{
+    const int dx = std::max(0, size.width() - baseSize.width());
+    const int dy = std::max(0, size.height() - baseSize.height());
+    for (const ControlPlace& place : layout) {
+        if (!(place.style & (DL_MOVE_X | DL_MOVE_Y | DL_SIZE_X | DL_SIZE_Y)))
+            continue;
+        QRect r = place.base;
+        r.translate((place.style & DL_MOVE_X) ? dx : 0, (place.style & DL_MOVE_Y) ? dy : 0);
+        r.setSize(r.size() + QSize((place.style & DL_SIZE_X) ? dx : 0, (place.style & DL_SIZE_Y) ? dy : 0));
+        place.control->setGeometry(r);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QDialog>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 class CDialog;
 class CMenu;
+struct DialogWindow;
 
 class DialogWidget : public QDialog {
 public:
@@ -21,15 +23,24 @@ public:
     void reject() override;
 
     CMenu* m_pSystemMenu = nullptr;
+    DialogWindow* m_pWindow = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CDialog* m_pOwner;
+};
+
+// A control where the template put it, and how it follows a larger dialog.
+struct ControlPlace {
+    QWidget* control;
+    QRect base;
+    unsigned style;
 };
 
 struct DialogWindow {
@@ -39,6 +50,11 @@ struct DialogWindow {
     std::map<int, std::unique_ptr<EditField>> edits;
     std::unique_ptr<CMenu> systemMenu;
     QWidget* firstTabStop = nullptr;
+    std::vector<ControlPlace> layout;
+    QSize baseSize;  // the smallest the dialog may be
+
+    // Moves and sizes the controls for the dialog's new size.
+    void Arrange(const QSize& size);
 };
 
 // Builds the window of `tmpl` for `pOwner`; controls report to the owner.

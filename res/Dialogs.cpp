@@ -13,21 +13,22 @@ const DialogItemTemplate kMainItems[] = {
     {ControlKind::PushButton, IDC_SELECT, "Select", 230, 4, 26, 14, kButton},
     {ControlKind::Edit, IDC_TITLE, "", 31, 19, 224, 14, kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
     {ControlKind::Edit, IDC_TEXT, "", 31, 34, 224, 50,
-     kChild | WS_TABSTOP | WS_BORDER | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL},
-    {ControlKind::ListView, IDC_LIST, "List1", 7, 85, 248, 91, kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL},
-    {ControlKind::PushButton, IDC_ADD, "Add", 262, 28, 50, 14, kButton},
-    {ControlKind::PushButton, IDC_UPDATE, "Update", 262, 42, 50, 14, kButton},
-    {ControlKind::PushButton, IDC_REMOVE, "Remove", 262, 56, 50, 14, kButton},
-    {ControlKind::PushButton, IDC_CLEAR, "Clear", 262, 70, 50, 14, kButton},
-    {ControlKind::PushButton, IDC_OUTPUT, "Output", 262, 90, 50, 14, kButton},
-    {ControlKind::PushButton, IDC_HELP_BUTTON, "Help", 262, 147, 50, 14, kButton},
-    {ControlKind::PushButton, 1 /* IDOK */, "Quit", 262, 4, 50, 14, kButton | BS_DEFPUSHBUTTON},
+     kChild | WS_TABSTOP | WS_BORDER | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | DL_SIZE_X},
+    {ControlKind::ListView, IDC_LIST, "List1", 7, 85, 248, 91,
+     kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | DL_SIZE_X | DL_SIZE_Y},
+    {ControlKind::PushButton, IDC_ADD, "Add", 262, 28, 50, 14, kButton | DL_MOVE_X},
+    {ControlKind::PushButton, IDC_UPDATE, "Update", 262, 42, 50, 14, kButton | DL_MOVE_X},
+    {ControlKind::PushButton, IDC_REMOVE, "Remove", 262, 56, 50, 14, kButton | DL_MOVE_X},
+    {ControlKind::PushButton, IDC_CLEAR, "Clear", 262, 70, 50, 14, kButton | DL_MOVE_X},
+    {ControlKind::PushButton, IDC_OUTPUT, "Output", 262, 90, 50, 14, kButton | DL_MOVE_X},
+    {ControlKind::PushButton, IDC_HELP_BUTTON, "Help", 262, 147, 50, 14, kButton | DL_MOVE_X},
+    {ControlKind::PushButton, 1 /* IDOK */, "Quit", 262, 4, 50, 14, kButton | BS_DEFPUSHBUTTON | DL_MOVE_X},
     {ControlKind::Static, -1, "Date:", 7, 7, 18, 8, kLabel},
     {ControlKind::Static, -1, "Text:", 7, 36, 17, 8, kLabel},
-    {ControlKind::Edit, IDC_ENTRIES, "", 266, 126, 40, 14, kChild | WS_TABSTOP | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL},
+    {ControlKind::Edit, IDC_ENTRIES, "", 266, 126, 40, 14, kChild | WS_TABSTOP | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL | DL_MOVE_X},
     {ControlKind::Static, -1, "Title:", 7, 22, 16, 8, kLabel},
-    {ControlKind::Static, -1, "Entries:", 266, 117, 24, 8, kLabel},
-    {ControlKind::Static, IDC_FOOTER, "Velmora v1.01 - a small diary", 7, 180, 208, 8, kLabel},
+    {ControlKind::Static, -1, "Entries:", 266, 117, 24, 8, kLabel | DL_MOVE_X},
+    {ControlKind::Static, IDC_FOOTER, "Velmora v1.01 - a small diary", 7, 180, 208, 8, kLabel | DL_MOVE_Y},
 };
 
 const DialogItemTemplate kDateSelectItems[] = {
@@ -51,9 +52,23 @@ constexpr DialogTemplate MakeTemplate(unsigned int id, const char* caption, int 
 }
 
 const DialogTemplate kTemplates[] = {
-    MakeTemplate(IDD_VELMORA_DIALOG, "Velmora", 320, 194, kDialogStyle | WS_VISIBLE | WS_EX_APPWINDOW, kMainItems),
+    MakeTemplate(IDD_VELMORA_DIALOG, "Velmora", 320, 194, kDialogStyle | WS_VISIBLE | WS_EX_APPWINDOW | WS_THICKFRAME,
+                 kMainItems),
     MakeTemplate(IDD_DATE_SELECT, "Date Selection", 186, 113, kDialogStyle, kDateSelectItems),
     MakeTemplate(IDD_ABOUTBOX, "About Velmora", 235, 55, kDialogStyle, kAboutItems),
+};
+
+struct AccessibleName {
+    unsigned int dialogId;
+    int controlId;
+    const char* name;
+};
+
+// Controls whose text is no name and that have no label beside them.
+const AccessibleName kAccessibleNames[] = {
+    {IDD_VELMORA_DIALOG, IDC_LIST, "Diary entries"},
+    {IDD_DATE_SELECT, IDC_CALENDAR, "Calendar"},
+    {IDD_ABOUTBOX, -1, "Velmora icon"},
 };
 
 }  // namespace
@@ -63,5 +78,14 @@ const DialogTemplate* AfxFindDialogTemplate(unsigned int id)
     for (const DialogTemplate& t : kTemplates)
         if (t.id == id)
             return &t;
+    return nullptr;
+}
+
+const char* AfxFindAccessibleName(unsigned int dialogId, int controlId)
+{
+    for (const AccessibleName& entry : kAccessibleNames) {
+        if (entry.dialogId == dialogId && entry.controlId == controlId)
+            return entry.name;
+    }
     return nullptr;
 }

@@ -26,6 +26,13 @@ enum DialogStyle : unsigned {
     BS_DEFPUSHBUTTON = 1u << 16,
     SS_ICON = 1u << 17,
     WS_EX_APPWINDOW = 1u << 18,
+    WS_THICKFRAME = 1u << 19,  // the user may make the dialog larger
+    // Where a control goes when its dialog is made larger: it keeps its
+    // distance to the right or bottom edge, or grows with the dialog.
+    DL_MOVE_X = 1u << 20,
+    DL_MOVE_Y = 1u << 21,
+    DL_SIZE_X = 1u << 22,
+    DL_SIZE_Y = 1u << 23,
 };
 
 enum class ControlKind { Edit,
@@ -58,6 +65,9 @@ const DialogTemplate* AfxFindDialogTemplate(unsigned int id);
 const char* AfxFindStringResource(unsigned int id);
 // XPM image of an icon at the given pixel size (32 or 16), or nullptr.
 const char* const* AfxFindIconImage(unsigned int id, int size);
+// The name assistive technology gives a control that has no text or label
+// of its own, or nullptr.
+const char* AfxFindAccessibleName(unsigned int dialogId, int controlId);
 // PNG images of the program's window icon at the sizes the desktop uses (16 to 256
 // pixels), smallest first; generated at build time from packaging/icons.
 struct IconPng {

@@ -112,3 +112,38 @@ TEST_F(AboutHelpTest, ARightClickOnTheFreeAreaOpensTheSystemMenu)
     QTRY_VERIFY(aboutShown);
     EXPECT_FALSE(dlg->IsEnded());
 }
+
+TEST_F(AboutHelpTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAtTheFocusedField)
+{
+    Open();
+    Show();
+    // Shortcuts reach only the active window.
+    dlg->GetSafeWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->GetSafeWidget()));
+    for (const QKeySequence& keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        QWidget* field = Control(IDC_TITLE);
+        field->setFocus();
+        ASSERT_EQ(dlg->GetSafeWidget()->focusWidget(), field);
+        QPoint shownAt;
+        bool shown = false;
+        // The menu opens in a loop of its own: look for it from a timer.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            shown = true;
+            EXPECT_EQ(menu->actions().constLast()->text(), "&About Velmora...");
+            shownAt = menu->pos();
+            menu->close();
+        });
+        poll.start(10);
+        QTest::keySequence(field, keys);
+        QTRY_VERIFY(shown);
+        // At the field, not at the window's corner.
+        const QPoint fieldAt = field->mapToGlobal(QPoint(0, 0));
+        EXPECT_NEAR(shownAt.y(), fieldAt.y() + field->height() / 2, field->height()) << keys.toString().toStdString();
+        EXPECT_FALSE(dlg->IsEnded());
+    }
+}

@@ -1,5 +1,7 @@
 // The application object: start-up, the one failure that ends the program
 // before any window, and the main dialog as built from its template.
+#include <map>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,10 +93,80 @@ TEST_F(MainDialogTest, ControlsStandWhereTheTemplatePutsThem)
     EXPECT_TRUE(footer->text().contains("Velmora"));
     EXPECT_TRUE(footer->text().contains("v1.01"));
     EXPECT_GT(top(IDC_FOOTER), Control(IDC_LIST)->geometry().bottom());
-    // Every control lies inside the fixed-size window.
+    // Every control lies inside the window, which starts at its smallest.
     for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(window->rect().contains(child->geometry())) << child->metaObject()->className();
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), window->size());
+}
+
+TEST_F(MainDialogTest, AnEnlargedWindowGivesTheRoomToTheListAndTheText)
+{
+    Open();
+    Show();
+    QWidget* window = dlg->GetSafeWidget();
+    const QSize base = window->size();
+    std::map<int, QRect> before;
+    for (int id : {IDC_DATE, IDC_SELECT, IDC_TITLE, IDC_TEXT, IDC_LIST, IDC_ADD, IDC_UPDATE, IDC_REMOVE, IDC_CLEAR,
+                   IDC_OUTPUT, IDC_HELP_BUTTON, IDOK, IDC_ENTRIES, IDC_FOOTER})
+        before[id] = Control(id)->geometry();
+    QWidget* entriesLabel = nullptr;
+    for (auto* label : window->findChildren<QLabel*>())
+        if (label->text() == "Entries:")
+            entriesLabel = label;
+    ASSERT_NE(entriesLabel, nullptr);
+    const QRect labelBefore = entriesLabel->geometry();
+
+    window->resize(base + QSize(200, 120));
+    QTRY_COMPARE(window->size(), base + QSize(200, 120));
+    for (const auto& [id, was] : before) {
+        const QRect now = Control(id)->geometry();
+        switch (id) {
+        case IDC_LIST: EXPECT_EQ(now, was.adjusted(0, 0, 200, 120)); break;
+        case IDC_TEXT: EXPECT_EQ(now, was.adjusted(0, 0, 200, 0)); break;
+        case IDC_FOOTER: EXPECT_EQ(now, was.translated(0, 120)); break;
+        case IDC_ADD:
+        case IDC_UPDATE:
+        case IDC_REMOVE:
+        case IDC_CLEAR:
+        case IDC_OUTPUT:
+        case IDC_HELP_BUTTON:
+        case IDOK:
+        case IDC_ENTRIES:
+            EXPECT_EQ(now, was.translated(200, 0)) << id;
+            break;
+        default: EXPECT_EQ(now, was) << id;  // nothing else moves
+        }
+    }
+    EXPECT_EQ(entriesLabel->geometry(), labelBefore.translated(200, 0));
+
+    // Never smaller than the template, and back at the start when made small.
+    window->resize(base - QSize(100, 100));
+    QTRY_COMPARE(window->size(), base);
+    for (const auto& [id, was] : before)
+        EXPECT_EQ(Control(id)->geometry(), was) << id;
+}
+
+TEST_F(MainDialogTest, EveryControlHasAnAccessibleName)
+{
+    Open();
+    Show();
+    const std::pair<int, const char*> names[] = {
+        {IDC_DATE, "Date"}, {IDC_TITLE, "Title"}, {IDC_TEXT, "Text"}, {IDC_ENTRIES, "Entries"}, {IDC_LIST, "Diary entries"}, {IDC_ADD, "Add"}, {IDOK, "Quit"}};
+    for (const auto& [id, name] : names) {
+        QWidget* control = Control(id);
+        const QString spoken = control->accessibleName().isEmpty() && qobject_cast<QPushButton*>(control)
+                                   ? qobject_cast<QPushButton*>(control)->text()
+                                   : control->accessibleName();
+        EXPECT_EQ(spoken, name) << id;
+    }
+    // The labels are the fields' buddies: Alt and their letter would reach them.
+    for (auto* label : dlg->GetSafeWidget()->findChildren<QLabel*>()) {
+        if (label->text() == "Title:") {
+            EXPECT_EQ(label->buddy(), Control(IDC_TITLE));
+        } else if (label->text() == "Entries:") {
+            EXPECT_EQ(label->buddy(), Control(IDC_ENTRIES));
+        }
+    }
 }
 
 TEST_F(MainDialogTest, ClearEmptiesTheFieldsAndNothingElse)

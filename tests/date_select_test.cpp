@@ -7,9 +7,11 @@
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTimer>
 
 #include "CTime.h"
+#include "Contrast.h"
 #include "TestSupport.h"
 
 namespace {
@@ -142,4 +144,47 @@ TEST_F(DateSelectTest, TheDialogAsBuiltFromItsTemplate)
     });
     dlg->OnSelect();
     EXPECT_EQ(Field(IDC_DATE).str(), "2000-02-29");
+}
+
+TEST_F(DateSelectTest, TheTodayLinkWorksFromTheKeyboardAndTheMarksReadWellInEveryPalette)
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    for (const QPalette& palette : {original, dark}) {
+        QApplication::setPalette(palette);
+        Open();
+        QTimer::singleShot(0, [] {
+            QCalendarWidget* calendar = OpenCalendar();
+            ASSERT_NE(calendar, nullptr);
+            const QColor base = calendar->palette().color(QPalette::Base);
+            for (const QTextCharFormat& mark : {calendar->dateTextFormat(TestToday()),
+                                                calendar->weekdayTextFormat(Qt::Saturday),
+                                                calendar->weekdayTextFormat(Qt::Sunday)})
+                EXPECT_GE(ContrastRatio(mark.foreground().color(), base), 4.5) << base.name().toStdString();
+            EXPECT_EQ(calendar->accessibleName(), "Calendar");
+
+            // Tab from the calendar reaches the link; Space selects today.
+            calendar->setSelectedDate(QDate(2000, 2, 29));
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            calendar->setFocus();
+            ASSERT_NE(dialog->focusWidget(), nullptr);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            auto* link = qobject_cast<QPushButton*>(dialog->focusWidget());
+            ASSERT_NE(link, nullptr);
+            EXPECT_TRUE(link->text().startsWith("Today"));
+            EXPECT_EQ(link->accessibleName(), "Today");
+            QTest::keyClick(link, Qt::Key_Space);
+            EXPECT_EQ(calendar->selectedDate(), TestToday());
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        dlg->OnSelect();
+        EXPECT_EQ(Field(IDC_DATE).str(), TestToday().toString("yyyy-MM-dd").toStdString());
+        Close();
+    }
+    QApplication::setPalette(original);
 }
