@@ -60,6 +60,8 @@ public:
     int SaveTextFile(CString strFileName, CString strText);
     void OnOutput();
     void GenerateReport();
+    // About the size of the report page, for allocating it once.
+    std::int64_t EstimatePageSize(std::string_view outside, std::string_view inside, std::int64_t limit) const;
 
     // Editing commands.
     void OnAdd();

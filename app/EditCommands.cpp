@@ -34,8 +34,11 @@ BOOL CDiaryDlg::IsDuplicateEntry()
     // A duplicate has the same date and the same title, as exact bytes.
     UpdateData(TRUE);
     m_nEntries = m_list.GetItemCount();
+    // Compared where the list keeps the texts: no copies of a large list.
+    const std::string_view date = m_strDate.view();
+    const std::string_view title = m_strTitle.view();
     for (int i = 0; i < m_nEntries; ++i) {
-        if (_mbscmp(m_list.GetItemText(i, 0), m_strDate) == 0 && _mbscmp(m_list.GetItemText(i, 1), m_strTitle) == 0)
+        if (m_list.GetItemTextView(i, 0) == date && m_list.GetItemTextView(i, 1) == title)
             return TRUE;
     }
     return FALSE;

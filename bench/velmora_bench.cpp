@@ -8,6 +8,7 @@
 // Texts are realistic (accented Latin, Greek, Cyrillic, CJK, a few emoji);
 // --ascii writes plain ASCII instead, for comparison. Each size runs in a
 // fresh temporary folder.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -67,6 +68,24 @@ double PeakMb()
             return std::atof(line.c_str() + 6) / 1024.0;
     }
     return 0;
+}
+
+// Resident memory now, in MiB.
+double RssMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0;
+}
+
+// Bytes the heap holds for the program (allocated, not free).
+double HeapInUseMb()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
 struct Entry {
@@ -162,6 +181,9 @@ void RunSize(int n, TextKind kind)
 
     // Start until the dialog is shown: built, diary loaded, window exposed.
     AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+    malloc_trim(0);  // what the generator and the plain reader freed goes back
+    const double rssBefore = RssMb();
+    const double heapBefore = HeapInUseMb();
     ResetPeak();
     const auto t0 = Clock::now();
     auto* dlg = new CDiaryDlg;
@@ -176,6 +198,10 @@ void RunSize(int n, TextKind kind)
     const double peak = PeakMb();
     std::snprintf(target, sizeof target, "= %.2f x the file", peak / fileMb);
     Row("peak memory after start", peak, "MiB", target);
+    std::snprintf(target, sizeof target, "= %.2f x the file", (peak - rssBefore) / fileMb);
+    Row("  of which the diary (peak less the process before)", peak - rssBefore, "MiB", target);
+    std::snprintf(target, sizeof target, "= %.2f x the file", (HeapInUseMb() - heapBefore) / fileMb);
+    Row("  heap the list holds after start", HeapInUseMb() - heapBefore, "MiB", target);
     if (dlg->m_list.GetItemCount() != n)
         std::printf("  loaded %d rows!\n", dlg->m_list.GetItemCount());
 

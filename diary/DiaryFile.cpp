@@ -3,6 +3,7 @@
 // Beside it, the store keeps what makes every version recoverable.
 #include "DiaryDlg.h"
 #include "DiaryFormat.h"
+#include "ProgressWindow.h"
 #include "TextFile.h"
 
 void CDiaryDlg::SaveDiary()
@@ -91,7 +92,11 @@ void CDiaryDlg::LoadDiary()
         DiaryGroupReader reader;
         DiaryEntryText entry;
         CString strLine;
+        // A large diary takes a while: the user sees how far it has come.
+        CProgressWindow progress("Velmora", "Reading vl.dat");
+        const std::int64_t nFileSize = file.Stamp().size;
         while (file.getline(strLine)) {
+            progress.Update(file.BytesRead(), nFileSize);
             m_store.FormatCheck().Line(strLine.view());
             if (reader.Line(strLine, entry))
                 InsertEntryRead(entry);

@@ -69,6 +69,30 @@ struct ListModel::RowBlock {
         return block;
     }
     static void Free(RowBlock* block) { std::free(block); }
+
+    // Sets cell `column` when every cell after it is empty, by resizing the
+    // block: the texts before it stay where they are. nullptr when the cell
+    // is not the last text of the row (or `text` lies in the block itself);
+    // the block is then unchanged.
+    static RowBlock* SetLast(RowBlock* block, int column, int columns, std::string_view text, int width)
+    {
+        for (int c = column + 1; c < columns; ++c) {
+            if (block->Lengths()[c] != 0)
+                return nullptr;
+        }
+        const char* begin = reinterpret_cast<const char*>(block);
+        const std::size_t oldSize = HeaderSize(columns) + block->TotalLength(columns);
+        if (text.data() >= begin && text.data() < begin + oldSize)
+            return nullptr;
+        const std::size_t offset = HeaderSize(columns) + block->TotalLength(columns) - block->Lengths()[column];
+        auto* grown = static_cast<RowBlock*>(std::realloc(block, std::max<std::size_t>(offset + text.size(), 8)));
+        if (!grown)
+            throw std::bad_alloc();
+        std::memcpy(reinterpret_cast<char*>(grown) + offset, text.data(), text.size());
+        grown->Lengths()[column] = static_cast<std::uint32_t>(text.size());
+        grown->Widths(columns)[column] = width;
+        return grown;
+    }
 };
 
 ListModel::~ListModel()
@@ -182,6 +206,13 @@ bool ListModel::SetCell(int row, int column, std::string_view text)
     WidthCounts& counts = m_widthCounts[static_cast<std::size_t>(column)];
     counts.Remove(block->Widths(n)[column]);
     counts.Add(width, 1);
+    if (RowBlock* grown = RowBlock::SetLast(block, column, n, text, width)) {
+        // Filling a row from the left (as loading does) grows its block in
+        // place: no copy of the row, no hole left behind in the heap.
+        block = grown;
+        ChangesPending(row, row);
+        return true;
+    }
     std::vector<std::string_view> texts(static_cast<std::size_t>(n));
     std::vector<int> widths(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) {

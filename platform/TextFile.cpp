@@ -72,6 +72,7 @@ bool CTextInStream::Refill()
         return kept > 0;
     }
     m_buffer.resize(kept + static_cast<std::size_t>(n));
+    m_bytesRead += n;
     if (m_observer)
         m_observer(std::string_view(m_buffer).substr(kept));
     return true;

@@ -47,6 +47,8 @@ public:
     // Ctrl-Z mark.
     std::int64_t BareLineFeeds() const { return m_bareLineFeeds; }
     bool EndedAtMark() const { return m_endedAtMark; }
+    // Bytes taken from the file so far (read ahead of the text given out).
+    std::int64_t BytesRead() const { return m_bytesRead; }
 
 private:
     bool Refill();
@@ -61,6 +63,7 @@ private:
     FileStamp m_stamp;
     std::function<void(std::string_view)> m_observer;
     std::int64_t m_bareLineFeeds = 0;
+    std::int64_t m_bytesRead = 0;
     bool m_existed = false;
     bool m_readError = false;
     bool m_atEnd = false;

@@ -2,14 +2,23 @@
 // that no failure loses the diary.
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include "ProgressWindow.h"
 #include "TestSupport.h"
 
 namespace {
@@ -395,4 +404,60 @@ TEST_F(DiaryFailureTest, SavingKeepsPermissionsAndWritesThroughASymbolicLink)
               kWorkedExample + "\r\nDATE=2005-01-01\r\nTITLE=\r\nTEXT=\r\n");
     EXPECT_EQ(QFile::permissions("real/diary.dat") & QFileDevice::Permissions(0x7077),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Watches for the progress window while a diary is read.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* window = qobject_cast<QProgressDialog*>(object);
+        if (window && event->type() == QEvent::Show) {
+            ++shown;
+            title = window->windowTitle();
+            label = window->labelText();
+            hasBar = window->findChild<QProgressBar*>() != nullptr;
+            buttons = 0;
+            for (auto* button : window->findChildren<QPushButton*>())
+                buttons += button->isVisible() ? 1 : 0;
+        }
+        return false;
+    }
+    int shown = 0;
+    QString title, label;
+    bool hasBar = false;
+    int buttons = 0;
+};
+
+TEST_F(DiaryFileTest, ALongReadShowsItsProgressAndAShortOneDoesNot)
+{
+    std::vector<std::vector<std::string>> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back({"2004-07-09", "Entry " + std::to_string(i), "caf\xC3\xA9 text"});
+    WriteBytes("vl.dat", DiaryBytes(entries));
+    for (const bool bLong : {true, false}) {
+        SCOPED_TRACE(bLong ? "long" : "short");
+        // A long read, made so by the thresholds; a short one as they are.
+        if (bLong)
+            CProgressWindow::SetThresholds(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        ProgressWatch watch;
+        Open();
+        CProgressWindow::SetThresholds(std::chrono::milliseconds(100), std::chrono::milliseconds(500));
+        EXPECT_EQ(dlg->m_list.GetItemCount(), 2000);
+        if (bLong) {
+            EXPECT_EQ(watch.shown, 1);
+            EXPECT_EQ(watch.title, "Velmora");
+            EXPECT_EQ(watch.label, "Reading vl.dat");
+            EXPECT_TRUE(watch.hasBar);
+            EXPECT_EQ(watch.buttons, 0);
+        } else {
+            EXPECT_EQ(watch.shown, 0);
+        }
+        // Gone by the time the dialog is there.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<QProgressDialog*>(top) && top->isVisible());
+        Close();
+    }
 }
