@@ -221,6 +221,12 @@ void RunSize(int n, TextKind kind)
         remove.push_back(Timed([&] { dlg->OnRemove(); }));
     }
     Row("Add (median, journal included)", Median(add), "ms", "<= 50 ms; journal <= 5 ms");
+    {
+        std::vector<double> check;
+        for (int k = 0; k < 7; ++k)
+            check.push_back(Timed([&] { (void)dlg->IsDuplicateEntry(); }));
+        Row("  of which the duplicate check (all rows)", Median(check), "ms", "-");
+    }
     Row("click on a row (median)", Median(click), "ms", "<= 50 ms");
     Row("Update (median, journal included)", Median(update), "ms", "<= 50 ms; journal <= 5 ms");
     Row("Remove (median, journal included)", Median(remove), "ms", "<= 50 ms; journal <= 5 ms");
@@ -306,18 +312,24 @@ void RunSize(int n, TextKind kind)
             edit.strText = std::string(380, 'r');
             bytes += JournalRecord(edit);
         }
-        std::ofstream("vl.dat.journal", std::ios::binary) << bytes;
-        auto t = Clock::now();
-        auto* replayed = new CDiaryDlg;
-        replayed->Create();
-        const double withJournal = Ms(t);
-        delete replayed;  // dropped: its journal goes with it
-        t = Clock::now();
-        auto* plainStart = new CDiaryDlg;
-        plainStart->Create();
-        const double without = Ms(t);
-        delete plainStart;
-        Row("replaying 10,000 journal records at start", withJournal - without, "ms", "-");
+        // The cost is the difference of a start with the journal and one
+        // without, the median of a few pairs (one at a million entries).
+        std::vector<double> replay;
+        for (int pair = 0; pair < (n > 200000 ? 1 : 3); ++pair) {
+            std::ofstream("vl.dat.journal", std::ios::binary) << bytes;
+            auto t = Clock::now();
+            auto* replayed = new CDiaryDlg;
+            replayed->Create();
+            const double withJournal = Ms(t);
+            delete replayed;  // dropped: its journal goes with it
+            t = Clock::now();
+            auto* plainStart = new CDiaryDlg;
+            plainStart->Create();
+            const double without = Ms(t);
+            delete plainStart;
+            replay.push_back(withJournal - without);
+        }
+        Row("replaying 10,000 journal records at start", Median(replay), "ms", n > 200000 ? "one pair of starts: noisy" : "-");
     }
     std::printf("\n");
     AfxSetMessageBoxHook({});

@@ -18,29 +18,41 @@ void CDiaryDlg::OnColumnClickList(NMHDR* pNMHDR, LRESULT* pResult)
 
 namespace {
 
-// A row's sort key: the first eight bytes of its text as one big-endian
-// number (missing bytes as 0), which orders as the bytes do, so most
-// comparisons need not look at the text itself.
+// A row's sort key: the first sixteen bytes of its text as two big-endian
+// numbers (missing bytes as 0), which order as the bytes do, so most
+// comparisons (all of them for dates) need not look at the text itself.
 struct SortKey {
-    std::uint64_t prefix;
+    std::uint64_t high;
+    std::uint64_t low;
     std::string_view text;
     int row;
 };
 
-std::uint64_t PrefixOf(std::string_view text)
+std::uint64_t BigEndianAt(std::string_view text, std::size_t from)
 {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = (prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-    return prefix;
+    std::uint64_t value = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        value = (value << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return value;
+}
+
+SortKey KeyOf(std::string_view text, int row)
+{
+    return {BigEndianAt(text, 0), BigEndianAt(text, 8), text, row};
 }
 
 // Exact unsigned byte order, a shorter text first when it is the start of
 // the other: the order of _mbscmp.
 int CompareTexts(const SortKey& a, const SortKey& b)
 {
-    if (a.prefix != b.prefix)
-        return a.prefix < b.prefix ? -1 : 1;
+    if (a.high != b.high)
+        return a.high < b.high ? -1 : 1;
+    if (a.low != b.low)
+        return a.low < b.low ? -1 : 1;
+    if (a.text.size() <= 16 && b.text.size() <= 16) {
+        // The whole texts are in the keys: equal but for their lengths.
+        return a.text.size() == b.text.size() ? 0 : (a.text.size() < b.text.size() ? -1 : 1);
+    }
     const int c = a.text.compare(b.text);  // char_traits<char> compares as unsigned
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
@@ -57,8 +69,7 @@ void CDiaryDlg::SortByColumn(int nColumn)
     // list until the order is known.
     std::vector<SortKey> keys(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const std::string_view text = m_list.GetItemTextView(i, nColumn);
-        keys[static_cast<std::size_t>(i)] = {PrefixOf(text), text, i};
+        keys[static_cast<std::size_t>(i)] = KeyOf(m_list.GetItemTextView(i, nColumn), i);
     }
 
     bool bAscending = true;

@@ -5,7 +5,7 @@
 //
 // Setting is cheap: the widget is brought up to date once the program's
 // handler has finished (or sooner, as soon as the user or the screen needs
-// it), so a run of data exchanges (loading a diary passes every entry
+// it), so a run of data exchanges (loading a file that passes every record
 // through the fields) lays out the text only once.
 #pragma once
 

@@ -1,8 +1,11 @@
 // The widget behind CListCtrl: a report view over a model of byte rows.
 // Rows are positions: texts move between rows, item state stays put.
-// Insertion at the top is O(1); each row is one allocation. Column widths
-// for "fit the widest cell" are kept up to date per cell (TextWidthMeter),
-// so sizing after each change costs O(1).
+// Insertion at the top is O(1); each row is one allocation. Each cell's
+// width is measured once, when its text is set (TextWidthMeter, linear in
+// the text), and counted per column by width, so "fit the widest cell"
+// never looks at the rows: it is O(1), except after the widest cell goes,
+// when the counts are searched down to the next width in use (at most the
+// widest width in pixels, whatever the number of rows).
 #pragma once
 
 #include <deque>

@@ -24,7 +24,7 @@ bool g_ending = false;
 extern "C" void OnEndSignal(int signalNumber)
 {
     // Only what is safe in a signal handler: one write. A second signal
-    // while the diary is being saved lands here too and changes nothing.
+    // while the program is saving lands here too and changes nothing.
     const int saved = errno;
     const char byte = static_cast<char>(signalNumber);
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
