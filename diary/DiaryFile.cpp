@@ -8,6 +8,9 @@
 
 void CDiaryDlg::SaveDiary()
 {
+    // Whether this run changed the list, asked before the rows are turned
+    // for writing (turning them is no change).
+    const bool bChanged = m_list.GetModificationCount() != m_nLoadedVersion;
     ReverseRows();
     m_list.SetRedraw(FALSE);
     ClearFields();
@@ -18,7 +21,7 @@ void CDiaryDlg::SaveDiary()
     // at start is not overwritten by the partial list; neither is a file we
     // may not write.
     std::vector<CString> notices;
-    bool bSaved = !m_bDiaryUnreadable && m_list.GetModificationCount() == m_nLoadedVersion;
+    bool bSaved = !m_bDiaryUnreadable && !bChanged;
     if (!bSaved && !m_bDiaryUnreadable) {
         CTextOutStream file(kDiaryFile);
         if (!file.fail()) {
@@ -33,7 +36,7 @@ void CDiaryDlg::SaveDiary()
         // Nothing of this run may be lost: the rows go to a rescue file first
         // (the journal stays too), then the user is told.
         m_store.KeepJournal();
-        const bool bAnything = m_list.GetItemCount() > 0 || m_list.GetModificationCount() != m_nLoadedVersion;
+        const bool bAnything = m_list.GetItemCount() > 0 || bChanged;
         const CString strRescue = bAnything ? WriteRescueFile() : CString();
         MessageBox("Save to File", "Error Writing File", MB_OK);
         if (!strRescue.IsEmpty())

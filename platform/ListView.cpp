@@ -338,15 +338,21 @@ int ListModel::MeasureWidestCell(int column) const
 
 // ---- view -------------------------------------------------------------------
 
-ListView::ListView(QWidget* parent) : QTreeView(parent), m_pModel(new ListModel(this))
+ListView::ListView(QWidget* parent) : QTableView(parent), m_pModel(new ListModel(this))
 {
     setModel(m_pModel);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
+    // A list of rows: no row header, no grid, one line per row, and Tab
+    // leaves the list instead of moving from cell to cell.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+    horizontalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setAllColumnsShowFocus(true);
     setSortingEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -362,6 +368,7 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), m_pModel(new ListModel(
     m_cellFont = font();
     m_cellFont.setKerning(false);
     setFont(m_cellFont);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(m_cellFont).height() + 4);
     m_meter = std::make_unique<TextWidthMeter>(m_cellFont);
     m_pModel->SetMeasure([this](std::string_view text) { return CellWidth(text); },
                          [this](std::string_view text) { return m_meter->MeasureWhole(text) + kCellPadding; });
@@ -523,7 +530,6 @@ void ListView::ApplyWidths()
 void ListView::SetFullRowSelect(bool on)
 {
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    setAllColumnsShowFocus(on);
 }
 
 void ListView::SetRedraw(bool on)
@@ -565,7 +571,25 @@ void ListView::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
-    QTreeView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    switch (action) {
+    case MoveHome:
+    case MoveEnd:
+        // Home and End go to the first and the last row, as in a list.
+        return QTableView::moveCursor(action, modifiers | Qt::ControlModifier);
+    case MoveLeft:
+    case MoveRight:
+        // Left and Right scroll the columns; the row stays.
+        horizontalScrollBar()->triggerAction(action == MoveLeft ? QAbstractSlider::SliderSingleStepSub
+                                                                : QAbstractSlider::SliderSingleStepAdd);
+        return currentIndex();
+    default:
+        return QTableView::moveCursor(action, modifiers);
+    }
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)
@@ -576,12 +600,12 @@ void ListView::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTreeView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void ListView::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTreeView::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && onClick)
         onClick();
 }

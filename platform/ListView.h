@@ -16,7 +16,8 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
-#include <QTreeView>
+#include <QHeaderView>
+#include <QTableView>
 
 #include "CString.h"
 #include "TextWidth.h"
@@ -87,9 +88,14 @@ private:
     int m_changedBottom = 0;
 };
 
-class ListView : public QTreeView {
+// A table without a row header: unlike a tree, it keeps nothing per row, so
+// inserting or deleting a row costs the same with a million rows as with ten.
+class ListView : public QTableView {
 public:
     explicit ListView(QWidget* parent);
+
+    // The column headings.
+    QHeaderView* header() const { return horizontalHeader(); }
 
     ListModel* Model() const { return m_pModel; }
 
@@ -118,6 +124,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     int CellWidth(std::string_view text) const;

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 
 #include "CWinApp.h"
 #include "ListView.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 
 #include "ListView.h"
 #include "TestSupport.h"

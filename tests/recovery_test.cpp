@@ -271,19 +271,35 @@ TEST_F(RecoveryTest, BackupsKeepTheNewestTenAndNeverTouchCopies)
 
 TEST_F(RecoveryTest, ASaveThatChangesNothingWritesNothing)
 {
-    WriteBytes("vl.dat", kTwo);
-    struct stat before {};
-    ASSERT_EQ(::stat("vl.dat", &before), 0);
-    Open();
-    Close();  // nothing changed
-    Open();
-    dlg->SortByColumn(0);  // ascending...
-    dlg->SortByColumn(0);  // ...and back: the same bytes
-    Close();
-    struct stat after {};
-    ASSERT_EQ(::stat("vl.dat", &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);  // never rewritten
-    EXPECT_EQ(ReadBytes("vl.dat"), kTwo);
-    EXPECT_TRUE(FolderEntries("vl-backups").empty());
-    EXPECT_TRUE(boxes.shown.empty());
+    // Files the reader understands and files it does not: a run without
+    // edits leaves either as it is (no rewrite, no preserved copy).
+    const std::pair<const char*, std::string> cases[] = {
+        {"as written", kTwo},
+        {"blank line after CREATOR", "CREATOR=VL 1.0\r\n\r\nDATE=2004-07-09\r\nTITLE=Dentist\r\nTEXT=Check-up\r\n\r\n"
+                                     "DATE=2004-07-12\r\nTITLE=Trip\r\nTEXT=Train\r\n\r\nDATE=2004-07-15\r\nTITLE=x\r\nTEXT=y\r\n"},
+        {"line feeds only", "CREATOR=VL 1.0\nDATE=2004-07-09\nTITLE=Dentist\nTEXT=Check-up\n\nDATE=2004-07-12\nTITLE=Trip\nTEXT=Train\n"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        std::system("rm -rf vl-backups");
+        WriteBytes("vl.dat", bytes);
+        struct stat before {};
+        ASSERT_EQ(::stat("vl.dat", &before), 0);
+        Open();
+        Close();  // nothing changed
+        if (bytes == kTwo) {
+            // Sorted and turned back: the same bytes, which need no writing.
+            Open();
+            dlg->SortByColumn(0);
+            dlg->SortByColumn(0);
+            Close();
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat("vl.dat", &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);  // never rewritten
+        EXPECT_EQ(ReadBytes("vl.dat"), bytes);
+        EXPECT_TRUE(FolderEntries("vl-backups").empty());
+        EXPECT_TRUE(boxes.shown.empty());
+        boxes.shown.clear();
+    }
 }

@@ -5,7 +5,7 @@
 
 #include <QHeaderView>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 
 #include "ListView.h"
 #include "TestSupport.h"

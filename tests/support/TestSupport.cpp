@@ -16,7 +16,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 #include <QKeyEvent>
 
 #include "ListView.h"
