@@ -123,7 +123,7 @@ TEST_F(ReportTest, MissingTemplatesAreCreatedEmptyWithoutAMessage)
     EXPECT_EQ(boxes.shown[0].text, kQuestion);
     // An empty list leaves the fields alone; No opens nothing.
     EXPECT_EQ(Field(IDC_DATE).str() + Field(IDC_TITLE).str() + Field(IDC_TEXT).str(), "keptastyped");
-    EXPECT_TRUE(opened.Calls(0).empty());
+    EXPECT_TRUE(opened.CallsAfterSettling().empty());
 }
 
 TEST_F(ReportTest, TemplatesThatCannotBeReadAndAPageThatCannotBeWritten)
@@ -208,8 +208,7 @@ TEST_F(ReportTest, APageThatWouldNotFitIsRefusedBeforeItIsMade)
     EXPECT_EQ(Field(IDC_DATE).str() + "|" + Field(IDC_TITLE).str() + "|" + Field(IDC_TEXT).str(), "typed|not|added");
     EXPECT_EQ(dlg->m_list.GetItemCount(), 2);
     EXPECT_EQ(dlg->m_list.GetItemText(1, 1).str(), bomb);
-    Settle();
-    EXPECT_TRUE(opened.Calls(0).empty());
+    EXPECT_TRUE(opened.CallsAfterSettling().empty());
 }
 
 // The page's size worked out without making it equals the size of the page

@@ -42,3 +42,15 @@ std::vector<std::string> OpenRecorder::Calls(std::size_t expected)
     } while (timer.elapsed() < 5000);
     return calls;
 }
+
+std::vector<std::string> OpenRecorder::CallsAfterSettling()
+{
+    Settle();
+    // xdg-open is started detached: give a late one time to write its call.
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::string> calls;
+    while ((calls = Calls(0)).empty() && timer.elapsed() < 500)
+        QTest::qWait(50);
+    return calls;
+}

@@ -14,6 +14,10 @@ public:
     ~OpenRecorder();
     // The arguments of each call so far, waiting up to `expected` calls.
     std::vector<std::string> Calls(std::size_t expected);
+    // The calls made once the event loop has settled and a late opener (a
+    // detached process) has had time to start: for checks that nothing
+    // was opened.
+    std::vector<std::string> CallsAfterSettling();
 
 private:
     QTemporaryDir m_dir;
