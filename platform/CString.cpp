@@ -23,7 +23,8 @@ int CString::Replace(std::string_view oldText, std::string_view newText)
         while (pos != std::string::npos) {
             std::memmove(data + write, data + read, pos - read);
             write += pos - read;
-            std::memcpy(data + write, newText.data(), newText.size());
+            if (!newText.empty())
+                std::memcpy(data + write, newText.data(), newText.size());
             write += newText.size();
             read = pos + oldText.size();
             ++count;

@@ -63,7 +63,8 @@ struct ListModel::RowBlock {
         for (int c = 0; c < columns; ++c) {
             block->Lengths()[c] = static_cast<std::uint32_t>(texts[c].size());
             block->Widths(columns)[c] = widths[c];
-            std::memcpy(out, texts[c].data(), texts[c].size());
+            if (!texts[c].empty())  // an empty view may have no data at all
+                std::memcpy(out, texts[c].data(), texts[c].size());
             out += texts[c].size();
         }
         return block;
@@ -88,7 +89,8 @@ struct ListModel::RowBlock {
         auto* grown = static_cast<RowBlock*>(std::realloc(block, std::max<std::size_t>(offset + text.size(), 8)));
         if (!grown)
             throw std::bad_alloc();
-        std::memcpy(reinterpret_cast<char*>(grown) + offset, text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(reinterpret_cast<char*>(grown) + offset, text.data(), text.size());
         grown->Lengths()[column] = static_cast<std::uint32_t>(text.size());
         grown->Widths(columns)[column] = width;
         return grown;
