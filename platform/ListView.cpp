@@ -270,6 +270,11 @@ std::string_view ListModel::Cell(int row, int column) const
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
         return {};
+    // Rows are separate blocks: passes over the list (a search, a sort, the
+    // report) wait on memory, so the block a few rows on is fetched early.
+    constexpr int kAhead = 8;
+    if (row + kAhead < RowCount())
+        __builtin_prefetch(m_rows[static_cast<std::size_t>(row + kAhead)]);
     return m_rows[static_cast<std::size_t>(row)]->Text(column, ColumnCount());
 }
 
