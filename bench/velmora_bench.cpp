@@ -59,27 +59,27 @@ void ResetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-double PeakMb()
+// A memory figure of /proc/self/status ("VmHWM:", "VmRSS:"), in MiB.
+double StatusMb(const char* key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(key)) / 1024.0;
     }
     return 0;
+}
+
+double PeakMb()
+{
+    return StatusMb("VmHWM:");
 }
 
 // Resident memory now, in MiB.
 double RssMb()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    }
-    return 0;
+    return StatusMb("VmRSS:");
 }
 
 // Bytes the heap holds for the program (allocated, not free).

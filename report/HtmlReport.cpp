@@ -15,26 +15,14 @@ void CDiaryDlg::OnOutput()
     UpdateData(FALSE);
 }
 
-namespace {
-
-std::int64_t Occurrences(std::string_view text, std::string_view pattern)
-{
-    std::int64_t count = 0;
-    for (std::size_t at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern, at + pattern.size()))
-        ++count;
-    return count;
-}
-
-}  // namespace
-
 std::int64_t CDiaryDlg::EstimatePageSize(std::string_view outside, std::string_view inside, std::int64_t limit) const
 {
     // Each entry's template with its placeholders filled in, line breaks
     // aside (a few in a hundred bytes): a little more is asked for than the
     // sum, so the page is allocated once.
-    const std::int64_t titles = Occurrences(inside, "#TITLE#");
-    const std::int64_t dates = Occurrences(inside, "#DATE#");
-    const std::int64_t texts = Occurrences(inside, "#ENTRY#") + Occurrences(inside, "#TEXT#");
+    const std::int64_t titles = CountOccurrences(inside, "#TITLE#");
+    const std::int64_t dates = CountOccurrences(inside, "#DATE#");
+    const std::int64_t texts = CountOccurrences(inside, "#ENTRY#") + CountOccurrences(inside, "#TEXT#");
     const auto length = [](std::string_view s) { return static_cast<std::int64_t>(s.size()); };
     std::int64_t size = length(outside) + 256;
     const int n = m_list.GetItemCount();

@@ -43,15 +43,15 @@ private:
     std::int64_t m_count = 0;
 };
 
-std::int64_t CountIn(std::string_view text, std::string_view pattern)
+}  // namespace
+
+std::int64_t CountOccurrences(std::string_view text, std::string_view pattern)
 {
     std::int64_t count = 0;
     for (std::size_t at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern, at + pattern.size()))
         ++count;
     return count;
 }
-
-}  // namespace
 
 std::int64_t ReportSizeLimit()
 {
@@ -62,7 +62,7 @@ std::int64_t ReportSizeLimit()
 
 bool ReplaceWithin(CString& text, std::string_view placeholder, std::string_view value, std::int64_t limit)
 {
-    const std::int64_t count = CountIn(text.view(), placeholder);
+    const std::int64_t count = CountOccurrences(text.view(), placeholder);
     const std::int64_t size = text.GetLength() + count * (static_cast<std::int64_t>(value.size()) -
                                                           static_cast<std::int64_t>(placeholder.size()));
     if (size > limit)
@@ -76,7 +76,7 @@ std::int64_t PageSize(std::string_view outside, std::string_view entries, std::s
 {
     constexpr std::string_view kData = "#DATA#";
     constexpr std::string_view kCount = "#COUNT#";
-    const std::int64_t dataCount = CountIn(outside, kData);
+    const std::int64_t dataCount = CountOccurrences(outside, kData);
     const std::int64_t withData =
         static_cast<std::int64_t>(outside.size()) +
         dataCount * (static_cast<std::int64_t>(entries.size()) - static_cast<std::int64_t>(kData.size()));

@@ -10,6 +10,10 @@
 
 #include "CString.h"
 
+// How many times Replace would replace `pattern` in `text`: leftmost
+// occurrences, none overlapping.
+std::int64_t CountOccurrences(std::string_view text, std::string_view pattern);
+
 // The most bytes a report's text may take: 1 GiB, or less where the memory
 // available would not hold the page and what it is made of.
 std::int64_t ReportSizeLimit();
