@@ -146,8 +146,10 @@ int AfxWinMain(int argc, char** argv)
     if (!pApp)
         return 1;
     if (!AfxHasDisplay()) {
-        const char* name = argc > 0 && argv[0] ? std::strrchr(argv[0], '/') : nullptr;
-        name = name ? name + 1 : (argc > 0 && argv[0] ? argv[0] : "This program");
+        // The application's name, else the program file's.
+        const char* name = argc > 0 && argv[0] ? argv[0] : "This program";
+        if (const char* slash = std::strrchr(name, '/'))
+            name = slash + 1;
         if (!pApp->m_strAppName.IsEmpty())
             name = pApp->m_strAppName.GetString();
         std::fprintf(stderr, "%s needs a graphical desktop, and none was found (DISPLAY and WAYLAND_DISPLAY are not set).\n", name);

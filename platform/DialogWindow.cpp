@@ -150,11 +150,12 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     const QPalette palette = calendar->palette();
     const QColor background = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
-    todayMark.setForeground(ReadableOn(QColor(0xC0, 0x39, 0x2B), background, text));
+    const QColor mark = ReadableOn(QColor(0xC0, 0x39, 0x2B), background, text);
+    todayMark.setForeground(mark);
     calendar->setDateTextFormat(today, todayMark);
     for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
         QTextCharFormat weekend = calendar->weekdayTextFormat(day);
-        weekend.setForeground(ReadableOn(QColor(0xC0, 0x39, 0x2B), background, text));
+        weekend.setForeground(mark);
         calendar->setWeekdayTextFormat(day, weekend);
     }
     auto* todayLink = new QPushButton(QStringLiteral("Today: ") + QLocale().toString(today, QLocale::ShortFormat), box);
@@ -261,7 +262,7 @@ void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidg
         }
         control->setGeometry(du.X(item.x), du.Y(item.y), width, height);
         control->setVisible((item.style & WS_VISIBLE) != 0);
-        window.layout.push_back({control, control->geometry(), item.style});
+        window.layout.push_back({control, item.id, control->geometry(), item.style});
         if (item.id != -1)
             window.controls[item.id] = control;
         if (item.style & WS_TABSTOP) {
@@ -312,20 +313,14 @@ QLabel* LabelOf(const QRect& field, const std::vector<ControlPlace>& places, con
 // name the program's resources give them.
 void NameControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWindow& window)
 {
-    for (std::size_t i = 0; i < window.layout.size(); ++i) {
-        const ControlPlace& place = window.layout[i];
+    for (const ControlPlace& place : window.layout) {
         QWidget* control = place.control;
         if (qobject_cast<QPushButton*>(control))
             continue;  // named by its text already
         if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty())
             continue;
-        int id = -1;
-        for (const auto& [controlId, widget] : window.controls) {
-            if (widget == control)
-                id = controlId;
-        }
         QString name;
-        if (const char* given = AfxFindAccessibleName(tmpl.id, id)) {
+        if (const char* given = AfxFindAccessibleName(tmpl.id, place.id)) {
             name = QString::fromUtf8(given);
         } else if (QLabel* label = LabelOf(place.base, window.layout, du)) {
             label->setBuddy(control->focusProxy() ? control->focusProxy() : control);

@@ -39,6 +39,7 @@ private:
 // A control where the template put it, and how it follows a larger dialog.
 struct ControlPlace {
     QWidget* control;
+    int id;  // -1 for controls nobody addresses
     QRect base;
     unsigned style;
 };

@@ -21,7 +21,6 @@ public:
 
     // `done` of `total` units. Cheap enough to call for every line of a file.
     void Update(std::int64_t done, std::int64_t total);
-    bool IsShown() const { return m_window != nullptr; }
 
     // When to decide and what counts as long (tests make every task long).
     static void SetThresholds(std::chrono::milliseconds decideAfter, std::chrono::milliseconds longTask);
