@@ -4,12 +4,14 @@
 // diary file and the report.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "diary/DiaryFormat.h"
+#include "diary/DiaryRead.h"
 #include "diary/DiaryLimits.h"
 #include "diary/DiaryStore.h"
 #include "res/resource.h"
@@ -103,9 +105,10 @@ public:
     const AFX_MSGMAP* GetMessageMap() const override;
 
 private:
-    // Reading "vl.dat" a line at a time; a DATE line finishes the entry
-    // gathered before it.
-    void InsertEntryRead(DiaryEntryText& entry);
+    // Puts the entries of "vl.dat" as read into the list, each where the
+    // field record would have put it; `progress` hears how far it came.
+    DiaryReadResult InsertEntriesRead(CDiaryStore::DiaryFileText&& file,
+                                      const std::function<void(std::size_t)>& progress);
     // The rows as the diary file holds them (the list reversed already).
     void WriteDiaryRows(CTextOutStream& file);
     // Start: a journal left behind, and what is already known to be wrong.

@@ -83,7 +83,7 @@ void CDiaryDlg::LoadDiary()
     const DiaryMemory memory = DiaryMemoryFor(StampOfFile(kDiaryFile).size);
     CDiaryStore::DiaryFileText file;
     if (memory.Fits())
-        file = m_store.ReadDiary();
+        file = m_store.ReadDiary(true);
     else
         m_diaryTooLarge = memory;
     // A diary that exists but cannot be read whole must survive this run.
@@ -93,21 +93,11 @@ void CDiaryDlg::LoadDiary()
         // A large diary takes a while: the user sees how far it has come.
         CProgressWindow progress("Velmora", "Reading vl.dat");
         const auto nFileSize = static_cast<std::int64_t>(file.bytes.size());
-        const DiaryReadResult result = ReadDiaryText(
-            file.bytes, [this](DiaryEntryText& entry) { InsertEntryRead(entry); },
-            [&](std::size_t offset) { progress.Update(static_cast<std::int64_t>(offset), nFileSize); });
+        const DiaryReadResult result = InsertEntriesRead(
+            std::move(file), [&](std::size_t offset) { progress.Update(static_cast<std::int64_t>(offset), nFileSize); });
         m_store.SetUnderstood(result.understood);
     }
     ClearFields();
     UpdateData(FALSE);
     m_nLoadedVersion = m_list.GetModificationCount();
-}
-
-void CDiaryDlg::InsertEntryRead(DiaryEntryText& entry)
-{
-    m_strDate = std::move(entry.strDate);
-    m_strTitle = std::move(entry.strTitle);
-    m_strText = std::move(entry.strText);
-    UpdateData(FALSE);
-    InsertRowFromFields();
 }

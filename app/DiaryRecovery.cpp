@@ -17,7 +17,12 @@ void CDiaryDlg::RecoverEdits()
     const std::vector<JournalEdit> edits = m_store.TakeOverLeftJournal(&keptAside);
     m_bReplaying = true;
     ListRows rows(m_list);
+    // The view hears of a replay once, not of each row inserted or removed.
+    if (!edits.empty())
+        m_list.BeginBulkChange();
     const int nApplied = ReplayEdits(edits, rows);
+    if (!edits.empty())
+        m_list.EndBulkChange();
     m_bReplaying = false;
     if (!edits.empty()) {
         AutoSizeColumns();

@@ -34,14 +34,9 @@ BOOL CDiaryDlg::IsDuplicateEntry()
     // A duplicate has the same date and the same title, as exact bytes.
     UpdateData(TRUE);
     m_nEntries = m_list.GetItemCount();
-    // Compared where the list keeps the texts: no copies of a large list.
-    const std::string_view date = m_strDate.view();
-    const std::string_view title = m_strTitle.view();
-    for (int i = 0; i < m_nEntries; ++i) {
-        if (m_list.GetItemTextView(i, 0) == date && m_list.GetItemTextView(i, 1) == title)
-            return TRUE;
-    }
-    return FALSE;
+    // A look-up in the list's index of dates and titles, not a pass over
+    // the rows.
+    return m_list.HasItemWithKey({m_strDate.view(), m_strTitle.view()});
 }
 
 void CDiaryDlg::OnUpdate()

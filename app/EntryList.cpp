@@ -16,6 +16,8 @@ void CDiaryDlg::SetupColumns()
         ++nColumn;
     }
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    // Date and title make an entry's key: Add asks before adding it twice.
+    m_list.SetKeyColumns(2);
     AutoSizeColumns();
 }
 

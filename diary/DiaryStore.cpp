@@ -68,13 +68,18 @@ bool CDiaryStore::Lock(long* pHolderPid)
     return result != LockFile::Result::HeldByOther;
 }
 
-CDiaryStore::DiaryFileText CDiaryStore::ReadDiary()
+CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater)
 {
     DiaryFileText file;
     static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile);
     if (!file.opened)
         return file;
     m_stampAtRead = file.stamp;
+    if (bHashLater && !m_codec->Seals()) {
+        m_base.size = static_cast<std::int64_t>(file.bytes.size());
+        file.hashPending = true;
+        return file;
+    }
     Sha256 hash;
     hash.Add(file.bytes);
     m_base.size = static_cast<std::int64_t>(file.bytes.size());
@@ -92,6 +97,12 @@ CDiaryStore::DiaryFileText CDiaryStore::ReadDiary()
         m_textHash = m_base.sha256;
     }
     return file;
+}
+
+void CDiaryStore::SetReadHash(const std::string& sha256)
+{
+    m_base.sha256 = sha256;
+    m_textHash = sha256;
 }
 
 std::string CDiaryStore::FreeName(const std::string& folder, const std::string& prefix,

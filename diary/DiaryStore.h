@@ -57,8 +57,15 @@ public:
     struct DiaryFileText : WholeFile {
         DiaryCodec::Status status = DiaryCodec::Status::Ok;
         std::string detail;  // what the codec says of a file it cannot open
+        // The hash of `bytes` is the caller's to work out (see below).
+        bool hashPending = false;
     };
-    DiaryFileText ReadDiary();
+    // With `bHashLater`, a plain diary's hash is left to the caller, who
+    // works it out beside other work and hands it over with SetReadHash
+    // before the journal is used; an encrypted one is hashed here as ever.
+    DiaryFileText ReadDiary(bool bHashLater = false);
+    // The SHA-256 digest of the bytes ReadDiary gave with hashPending.
+    void SetReadHash(const std::string& sha256);
     // Whether the writer would give back the file read (else a preserved
     // copy is kept before it is first replaced).
     void SetUnderstood(bool bUnderstood) { m_bUnderstood = bUnderstood; }

@@ -5,6 +5,8 @@
 //    does, read that again: the same entries must come back. When the check
 //    that runs while reading says the file was fully understood, writing
 //    must give back the file itself, but for trailing white space of lines.
+//    Reading the bytes in place (ScanDiaryText, the start's reader) must give
+//    the very entries and "understood" that the line reader gives.
 //  - odd: the rest is a template, a placeholder and a value, split at the
 //    first two NUL bytes. ReplaceWithin with no limit must do what
 //    CString::Replace does, PageSize must foretell the page's length, and a
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include "diary/DiaryRead.h"
+#include "diary/DiaryScan.h"
 #include "diary/DiaryWrite.h"
 #include "report/ReportSize.h"
 #include "platform/io/TextFile.h"
@@ -120,12 +123,34 @@ bool Same(const std::vector<DiaryEntryText>& a, const std::vector<DiaryEntryText
     return true;
 }
 
+// The entries and "understood" of the in-place reader, each text turned
+// where it lies in a copy of the bytes.
+ReadResult ScanInPlace(std::string_view bytes)
+{
+    std::string buffer(bytes);
+    ReadResult result;
+    result.understood = ScanDiaryText(buffer, [&](const DiaryEntryView& entry) {
+                            std::string_view text = entry.text;
+                            if (!text.empty()) {
+                                char* at = buffer.data() + (text.data() - buffer.data());
+                                text = std::string_view(at, TurnLineBreaksInPlace(at, text.size()));
+                            }
+                            result.entries.push_back({CString(entry.date), CString(entry.title), CString(text)});
+                        }).understood;
+    return result;
+}
+
 void FuzzDiary(std::string_view bytes)
 {
     const std::string input = Folder() + "/input.dat";
     const std::string output = Folder() + "/output.dat";
     WriteBytes(input, bytes);
     const ReadResult first = ReadDiary(input);
+    const ReadResult scanned = ScanInPlace(bytes);
+    if (!Same(first.entries, scanned.entries) || first.understood != scanned.understood) {
+        std::fprintf(stderr, "the in-place reader differs from the line reader\n");
+        std::abort();
+    }
     WriteDiary(output, first.entries);
     const ReadResult second = ReadDiary(output);
     if (!Same(first.entries, second.entries)) {

@@ -146,3 +146,28 @@ void CListCtrl::SetChangeHandler(std::function<void()> handler)
     if (m_pView)
         m_pView->onChanged = std::move(handler);
 }
+
+void CListCtrl::SetKeyColumns(int nColumns)
+{
+    if (m_pView)
+        m_pView->Model()->SetKeyColumns(nColumns);
+}
+
+BOOL CListCtrl::HasItemWithKey(std::initializer_list<std::string_view> key) const
+{
+    if (!m_pView || static_cast<int>(key.size()) < m_pView->Model()->KeyColumns())
+        return FALSE;
+    return m_pView->Model()->HasRowWithKey(key.begin()) ? TRUE : FALSE;
+}
+
+void CListCtrl::BeginBulkChange()
+{
+    if (m_pView)
+        m_pView->Model()->BeginBatch();
+}
+
+void CListCtrl::EndBulkChange()
+{
+    if (m_pView)
+        m_pView->Model()->EndBatch();
+}

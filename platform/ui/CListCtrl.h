@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -60,6 +61,18 @@ public:
     void Invalidate(BOOL bErase = TRUE);
     // Scrolls the list, if need be, until row nItem is shown.
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+
+    // Keeps an index of the rows by the texts of their first nColumns cells,
+    // so that HasItemWithKey is a look-up, not a pass over the rows.
+    void SetKeyColumns(int nColumns);
+    // Whether some row's first cells are exactly `key`, byte for byte (one
+    // text for each key column).
+    BOOL HasItemWithKey(std::initializer_list<std::string_view> key) const;
+    // Insertions and deletions between BeginBulkChange and EndBulkChange
+    // reach the view as one reset of the list instead of row by row (a
+    // journal's replay at start); the selection goes.
+    void BeginBulkChange();
+    void EndBulkChange();
 
     // Marks in the cells what `highlighter` finds in a cell's text, as
     // [begin, end) byte ranges; an empty function marks nothing.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdlib>
+#include <new>
 
 #include <QFontMetricsF>
 
@@ -17,7 +18,7 @@ constexpr char32_t kPairLimit = 0x180;  // Latin letters whose pairs a font may 
 
 // Decodes one code point as ByteCodec does: a byte that is not part of
 // valid UTF-8 becomes the lone surrogate 0xDC00 + byte.
-char32_t Decode(const unsigned char* p, std::size_t avail, std::size_t& len)
+[[gnu::always_inline]] inline char32_t Decode(const unsigned char* p, std::size_t avail, std::size_t& len)
 {
     const unsigned char b0 = p[0];
     len = 1;
@@ -129,6 +130,12 @@ public:
                 m_cut = true;
             return false;
         }
+        // Printable ASCII, most of any text: shown as it is.
+        if (m_p[m_pos] >= 0x20 && m_p[m_pos] < 0x7F) {
+            cp = m_p[m_pos++];
+            ++m_units;
+            return true;
+        }
         std::size_t len = 1;
         cp = Decode(m_p + m_pos, m_size - m_pos, len);
         m_pos += len;
@@ -192,54 +199,120 @@ int CellDisplayOffset(std::string_view bytes, std::size_t offset)
     return static_cast<int>(std::min<qsizetype>(units, kCellDisplayLimit));
 }
 
-TextWidthMeter::TextWidthMeter(const QFont& font)
-    : m_font(font), m_bmp(0x10000), m_pairs(kPairLimit * kPairLimit, std::numeric_limits<float>::quiet_NaN())
+namespace {
+
+constexpr char32_t kTableLimit = 0x20000;  // the Basic Multilingual Plane and the plane of emoji
+constexpr std::size_t kPairs = std::size_t(kPairLimit) * kPairLimit;
+
+template <typename T>
+T* Zeroed(std::size_t count)
 {
-    const QFontMetricsF metrics(m_font);
+    // calloc: fresh pages stay untouched (and unresident) until used.
+    auto* p = static_cast<T*>(std::calloc(count, sizeof(T)));
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+void TextWidthMeter::FreeDeleter::operator()(void* p) const
+{
+    std::free(p);
+}
+
+TextWidthMeter::TextWidthMeter(const QFont& font)
+    : m_font(font), m_metrics(m_font), m_flags(Zeroed<std::uint8_t>(kTableLimit)),
+      m_widths(Zeroed<std::int32_t>(kTableLimit)), m_pairs(Zeroed<std::int32_t>(kPairs)),
+      m_pairKnown(Zeroed<std::uint64_t>((kPairs + 63) / 64))
+{
     for (int c = 32; c < 127; ++c)
-        m_ascii[c] = static_cast<float>(metrics.horizontalAdvance(QString(QChar(c))));
+        m_ascii[c] = Units(m_metrics.horizontalAdvance(QString(QChar(c))));
     m_ascii[static_cast<int>('\t')] = m_ascii[static_cast<int>(' ')];
 }
 
-const TextWidthMeter::Glyph& TextWidthMeter::Of(char32_t cp)
+TextWidthMeter::~TextWidthMeter() = default;
+
+std::int32_t TextWidthMeter::Units(double advance)
 {
-    Glyph& a = cp < 0x10000 ? m_bmp[cp] : m_astral[cp];
-    if (a.width < 0) {
-        a.simple = AddsUp(cp);
+    // Qt's advances are whole 64ths of a pixel, so sums of them are exact
+    // in integers; should one not be, every text is measured whole.
+    const double units = advance * 64;
+    if (units != std::floor(units) || std::fabs(units) > 1e9)
+        m_bFractional = true;
+    return static_cast<std::int32_t>(units);
+}
+
+inline std::uint8_t TextWidthMeter::Flags(char32_t cp)
+{
+    std::uint8_t& flags = cp < kTableLimit ? m_flags[cp] : m_astral[cp].flags;
+    if (!flags) {
+        std::uint8_t f = kKnown;
+        if (AddsUp(cp))
+            f |= kSimple;
+        if (Extends(cp))
+            f |= kExtends;
+        if (RegionalIndicator(cp))
+            f |= kRegional;
+        flags = f;
+    }
+    return flags;
+}
+
+inline std::int32_t TextWidthMeter::GlyphWidth(char32_t cp)
+{
+    if (cp < kTableLimit && (m_flags[cp] & kMeasured))
+        return m_widths[cp];
+    return MeasureGlyph(cp);
+}
+
+std::int32_t TextWidthMeter::MeasureGlyph(char32_t cp)
+{
+    const std::uint8_t f = Flags(cp);
+    std::int32_t& width = cp < kTableLimit ? m_widths[cp] : m_astral[cp].width;
+    if (!(f & kMeasured)) {
         QString s;
         AppendCodePoint(s, cp);
-        a.width = static_cast<float>(QFontMetricsF(m_font).horizontalAdvance(s));
+        width = Units(m_metrics.horizontalAdvance(s));
+        (cp < kTableLimit ? m_flags[cp] : m_astral[cp].flags) = f | kMeasured;
     }
-    return a;
+    return width;
 }
 
-float TextWidthMeter::PairCorrection(char32_t a, char32_t b)
+inline std::int32_t TextWidthMeter::PairCorrection(char32_t a, char32_t b)
 {
-    float& c = m_pairs[a * kPairLimit + b];
-    if (std::isnan(c)) {
-        QString s;
-        s += QChar(static_cast<char16_t>(a));
-        s += QChar(static_cast<char16_t>(b));
-        c = static_cast<float>(QFontMetricsF(m_font).horizontalAdvance(s) - Of(a).width - Of(b).width);
-    }
-    return c;
+    const std::size_t at = std::size_t(a) * kPairLimit + b;
+    if (m_pairKnown[at / 64] & (std::uint64_t(1) << (at % 64)))
+        return m_pairs[at];
+    return MeasurePair(a, b);
 }
 
-float TextWidthMeter::ClusterWidth(const QString& cluster)
+std::int32_t TextWidthMeter::MeasurePair(char32_t a, char32_t b)
+{
+    const std::size_t at = std::size_t(a) * kPairLimit + b;
+    QString s;
+    s += QChar(static_cast<char16_t>(a));
+    s += QChar(static_cast<char16_t>(b));
+    m_pairs[at] = Units(m_metrics.horizontalAdvance(s)) - GlyphWidth(a) - GlyphWidth(b);
+    m_pairKnown[at / 64] |= std::uint64_t(1) << (at % 64);
+    return m_pairs[at];
+}
+
+std::int32_t TextWidthMeter::ClusterWidth(const QString& cluster)
 {
     auto it = m_clusters.find(cluster);
     if (it == m_clusters.end())
-        it = m_clusters.emplace(cluster, static_cast<float>(QFontMetricsF(m_font).horizontalAdvance(cluster))).first;
+        it = m_clusters.emplace(cluster, Units(m_metrics.horizontalAdvance(cluster))).first;
     return it->second;
 }
 
-double TextWidthMeter::PlainAsciiWidth(std::string_view bytes, bool& plain)
+std::int64_t TextWidthMeter::PlainAsciiWidth(std::string_view bytes, bool& plain)
 {
     // Printable ASCII and tabs, shown whole: the common case, fast.
     plain = bytes.size() <= static_cast<std::size_t>(kCellDisplayLimit);
-    double sum = 0;
+    std::int64_t sum = 0;
     unsigned char prev = 0;
-    float prevCorrection = 0;
+    std::int32_t prevCorrection = 0;
     for (std::size_t i = 0; plain && i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b >= 127 || (b < 32 && b != '\t')) {
@@ -249,7 +322,7 @@ double TextWidthMeter::PlainAsciiWidth(std::string_view bytes, bool& plain)
         const unsigned char shown = b == '\t' ? ' ' : b;
         sum += m_ascii[shown];
         if (prev) {
-            const float correction = PairCorrection(prev, shown);
+            const std::int32_t correction = PairCorrection(prev, shown);
             if (correction != 0 && prevCorrection != 0)
                 plain = false;  // a ligature of three or more: measure it whole
             sum += correction;
@@ -268,32 +341,43 @@ int TextWidthMeter::Width(std::string_view bytes)
 double TextWidthMeter::Advance(std::string_view bytes)
 {
     bool plain = false;
-    double sum = PlainAsciiWidth(bytes, plain);
+    const std::int64_t ascii = PlainAsciiWidth(bytes, plain);
+    if (m_bFractional)
+        return AdvanceWhole(bytes);
     if (plain)
-        return sum;
+        return static_cast<double>(ascii) / 64;
+    std::int64_t sum = 0;
+    if (!AddUp(bytes, sum) || m_bFractional)
+        return AdvanceWhole(bytes);
+    return static_cast<double>(sum) / 64;
+}
 
-    sum = 0;
+bool TextWidthMeter::AddUp(std::string_view bytes, std::int64_t& sum)
+{
     ShownText shown(bytes);
     char32_t cp = 0;
     bool have = shown.Next(cp);
     char32_t prev = 0;  // the last piece, when it was a single Latin letter
-    float prevCorrection = 0;
+    std::int32_t prevCorrection = 0;
     QString cluster;
     while (have) {
-        const Glyph& a = Of(cp);
-        if (!a.simple)
-            return AdvanceWhole(bytes);
+        const std::uint8_t flags = cp < 0x7F ? kKnown | kSimple : Flags(cp);
+        if (!(flags & kSimple))
+            return false;
         char32_t next = 0;
         bool haveNext = shown.Next(next);
-        if (haveNext && (Extends(next) || (RegionalIndicator(cp) && RegionalIndicator(next)))) {
+        // Nothing below U+0300 joins the code point before it.
+        if (haveNext && next >= 0x300 &&
+            ((Flags(next) & kExtends) || ((flags & kRegional) && (Flags(next) & kRegional)))) {
             // One piece: the code point and all that joins it.
             cluster.clear();
             AppendCodePoint(cluster, cp);
-            const bool flag = RegionalIndicator(cp);
+            const bool flag = (flags & kRegional) != 0;
             bool joiner = false;
-            while (haveNext && (Extends(next) || joiner || (flag && cluster.size() == 2 && RegionalIndicator(next)))) {
-                if (!Of(next).simple && !Extends(next))
-                    return AdvanceWhole(bytes);
+            while (haveNext && ((Flags(next) & kExtends) || joiner ||
+                                (flag && cluster.size() == 2 && (Flags(next) & kRegional)))) {
+                if (!(Flags(next) & (kSimple | kExtends)))
+                    return false;
                 joiner = next == 0x200D;
                 AppendCodePoint(cluster, next);
                 haveNext = shown.Next(next);
@@ -302,11 +386,11 @@ double TextWidthMeter::Advance(std::string_view bytes)
             prev = 0;
             prevCorrection = 0;
         } else {
-            sum += a.width;
+            sum += cp < 0x7F && cp >= 0x20 ? m_ascii[cp] : GlyphWidth(cp);
             if (prev && cp < kPairLimit) {
-                const float correction = PairCorrection(prev, cp);
+                const std::int32_t correction = PairCorrection(prev, cp);
                 if (correction != 0 && prevCorrection != 0)
-                    return AdvanceWhole(bytes);
+                    return false;  // a ligature of three or more
                 sum += correction;
                 prevCorrection = correction;
             } else {
@@ -318,8 +402,8 @@ double TextWidthMeter::Advance(std::string_view bytes)
         have = haveNext;
     }
     if (shown.Cut())
-        sum += Of(kEllipsis).width;
-    return sum;
+        sum += GlyphWidth(kEllipsis);
+    return true;
 }
 
 int TextWidthMeter::MeasureWhole(std::string_view bytes) const
@@ -329,5 +413,5 @@ int TextWidthMeter::MeasureWhole(std::string_view bytes) const
 
 double TextWidthMeter::AdvanceWhole(std::string_view bytes) const
 {
-    return QFontMetricsF(m_font).horizontalAdvance(CellDisplayText(bytes));
+    return m_metrics.horizontalAdvance(CellDisplayText(bytes));
 }

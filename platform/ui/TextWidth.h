@@ -7,11 +7,13 @@
 // (Arabic, the Indic scripts, ...) is measured whole.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 constexpr int kCellDisplayLimit = 259;  // characters shown in one cell
@@ -23,9 +25,14 @@ QString CellDisplayText(std::string_view bytes);
 // CellDisplayText: the number of UTF-16 units shown before it.
 int CellDisplayOffset(std::string_view bytes, std::size_t offset);
 
+// Measures with caches of its own: one meter per thread, each with its own
+// font (a font and its metrics are not shared between threads).
 class TextWidthMeter {
 public:
     explicit TextWidthMeter(const QFont& font);
+    ~TextWidthMeter();
+    TextWidthMeter(const TextWidthMeter&) = delete;
+    TextWidthMeter& operator=(const TextWidthMeter&) = delete;
 
     // The width of CellDisplayText(bytes), rounded up to whole pixels.
     int Width(std::string_view bytes);
@@ -36,19 +43,42 @@ public:
     double AdvanceWhole(std::string_view bytes) const;
 
 private:
-    struct Glyph {
-        float width = -1;    // not measured yet
-        bool simple = true;  // adds up with its neighbours
-    };
-    const Glyph& Of(char32_t cp);
-    float PairCorrection(char32_t a, char32_t b);
-    float ClusterWidth(const QString& cluster);
-    double PlainAsciiWidth(std::string_view bytes, bool& plain);
+    // What is known of a code point, found out once.
+    enum : std::uint8_t { kKnown = 1,
+                          kSimple = 2,
+                          kExtends = 4,
+                          kRegional = 8,
+                          kMeasured = 16 };
+    // Widths are kept in 64ths of a pixel, as Qt gives them.
+    std::int32_t Units(double advance);
+    std::uint8_t Flags(char32_t cp);
+    std::int32_t GlyphWidth(char32_t cp);
+    std::int32_t PairCorrection(char32_t a, char32_t b);
+    [[gnu::noinline]] std::int32_t MeasureGlyph(char32_t cp);
+    [[gnu::noinline]] std::int32_t MeasurePair(char32_t a, char32_t b);
+    std::int32_t ClusterWidth(const QString& cluster);
+    std::int64_t PlainAsciiWidth(std::string_view bytes, bool& plain);
+    // The sum of the shown text's pieces; false when it must be measured whole.
+    bool AddUp(std::string_view bytes, std::int64_t& sum);
 
+    // Tables by code point up to kTableLimit, zero until first use (pages
+    // no text needs are never touched); others in maps.
+    struct FreeDeleter {
+        void operator()(void* p) const;
+    };
+    struct Astral {
+        std::int32_t width = 0;
+        std::uint8_t flags = 0;
+    };
     QFont m_font;
-    std::vector<Glyph> m_bmp;  // by code point, the Basic Multilingual Plane
-    std::unordered_map<char32_t, Glyph> m_astral;
-    std::vector<float> m_pairs;  // Latin pairs, NaN: not measured yet
-    std::unordered_map<QString, float> m_clusters;
-    float m_ascii[128] = {};
+    QFontMetricsF m_metrics;
+    std::unique_ptr<std::uint8_t[], FreeDeleter> m_flags;
+    std::unique_ptr<std::int32_t[], FreeDeleter> m_widths;
+    std::unordered_map<char32_t, Astral> m_astral;
+    // Latin pairs: the correction once measured, and which are measured.
+    std::unique_ptr<std::int32_t[], FreeDeleter> m_pairs;
+    std::unique_ptr<std::uint64_t[], FreeDeleter> m_pairKnown;
+    std::unordered_map<QString, std::int32_t> m_clusters;
+    std::int32_t m_ascii[128] = {};
+    bool m_bFractional = false;
 };

@@ -1,0 +1,94 @@
+// Loading "vl.dat" at the speed of reading it: the list's rows point into
+// the bytes read, nothing is copied; only rows added or changed later own
+// their texts. The work that does not need the rows' order (the hash of the
+// file, the cells' widths) runs on a second thread while the rows are made,
+// and is done before the dialog is shown.
+#include <algorithm>
+#include <atomic>
+
+#include "app/DiaryDlg.h"
+#include "diary/DiaryScan.h"
+#include "platform/io/Sha256.h"
+#include "platform/ui/ListBulkInsert.h"
+
+namespace {
+
+constexpr std::size_t kHashPiece = 1 << 20;
+
+// The file's hash, worked out a piece at a time; bytes may be changed only
+// once hashed.
+class HashAhead {
+public:
+    HashAhead(std::string_view bytes, bool pending) : m_bytes(bytes), m_hashed(pending ? 0 : bytes.size()) {}
+    void Run()
+    {
+        Sha256 hash;
+        for (std::size_t at = m_hashed.load(std::memory_order_relaxed); at < m_bytes.size();) {
+            const std::size_t piece = std::min(kHashPiece, m_bytes.size() - at);
+            hash.Add(m_bytes.substr(at, piece));
+            at += piece;
+            m_hashed.store(at, std::memory_order_release);
+            m_hashed.notify_all();
+        }
+        m_digest = hash.Digest();
+    }
+    // Waits until the bytes before `end` are hashed.
+    void WaitFor(std::size_t end)
+    {
+        std::size_t hashed = m_hashed.load(std::memory_order_acquire);
+        while (hashed < end) {
+            m_hashed.wait(hashed, std::memory_order_acquire);
+            hashed = m_hashed.load(std::memory_order_acquire);
+        }
+    }
+    const std::string& Digest() const { return m_digest; }
+
+private:
+    std::string_view m_bytes;
+    std::atomic<std::size_t> m_hashed;
+    std::string m_digest;
+};
+
+}  // namespace
+
+DiaryReadResult CDiaryDlg::InsertEntriesRead(CDiaryStore::DiaryFileText&& file,
+                                             const std::function<void(std::size_t)>& progress)
+{
+    const bool bHashPending = file.hashPending;
+    const auto buffer = std::make_shared<std::string>(std::move(file.bytes));
+    char* const bytes = buffer->data();
+    HashAhead hash(*buffer, bHashPending);
+    DiaryReadResult result;
+    {
+        ListBulkInsert rows(m_list, buffer, [&hash] { hash.Run(); });
+        // Each entry goes on top, as InsertRowFromFields would put it from
+        // the fields; its text's line breaks are turned where it lies, once
+        // the hash has passed it.
+        result = ScanDiaryText(
+            *buffer,
+            [&](const DiaryEntryView& entry) {
+                // (A group without a TITLE or TEXT line has no view there.)
+                const auto end = [bytes](std::string_view cell) {
+                    return cell.data() ? static_cast<std::size_t>(cell.data() - bytes) + cell.size() : 0;
+                };
+                hash.WaitFor(std::max({end(entry.date), end(entry.title), end(entry.text)}));
+                std::string_view cells[3] = {entry.date, entry.title, entry.text};
+                if (!entry.text.empty()) {
+                    char* text = bytes + (entry.text.data() - bytes);
+                    cells[2] = std::string_view(text, TurnLineBreaksInPlace(text, entry.text.size()));
+                }
+                rows.AddTop(cells);
+            },
+            progress);
+        rows.Finish();
+    }
+    if (bHashPending)
+        m_store.SetReadHash(hash.Digest());
+    if (result.entries > 0) {
+        // Where the last entry passed through the fields would leave them.
+        UpdateData(TRUE);
+        AutoSizeColumns();
+        RefreshEntryCount();
+    }
+    return result;
+}
