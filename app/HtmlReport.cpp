@@ -30,11 +30,9 @@ void CDiaryDlg::GenerateReport()
     rows.peek = [this](int i) {
         return ReportRowTexts{m_list.GetItemTextView(i, 0), m_list.GetItemTextView(i, 1), m_list.GetItemTextView(i, 2)};
     };
-    // Every row passes through the field record on its way into the page.
-    rows.take = [this](int i) {
-        CopyRowToFields(i);
-        return ReportRowTexts{m_strDate.view(), m_strTitle.view(), m_strText.view()};
-    };
+    // The page is made from the list's own texts; the fields end up holding
+    // the last row, as if every row had passed through them on its way.
+    rows.take = rows.peek;
     CString strPage;
     if (!MakeReportPage(strOutside.view(), strInside.view(), rows, m_nEntries, ReportFooter(VELMORA_HOME_PAGE).view(),
                         nLimit, strPage)) {
@@ -49,6 +47,8 @@ void CDiaryDlg::GenerateReport()
         MessageBox(strMessage, "Velmora", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    if (rows.count > 0)
+        CopyRowToFields(rows.count - 1);
 
     m_strReportFile = "report.htm";
     if (SaveTextFile(m_strReportFile, std::move(strPage)) == 1) {

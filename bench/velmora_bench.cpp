@@ -3,8 +3,12 @@
 // memory, the editing commands with their journal, sorting, the report, the
 // journal's replay and the save. Run by hand (Release build):
 //
-//   velmora_bench [--ascii] [ENTRIES...]     default: 36500 100000
+//   velmora_bench [--ascii] [--starts=N] [--only=PARTS] [ENTRIES...]
+//                                            default: 36500 100000
 //
+// --starts=N times the start N times (each a new dialog) and gives the
+// median; --only=edits,sort,output,save,replay times those parts alone
+// after the start (for profiling one of them).
 // Texts are realistic (accented Latin, Greek, Cyrillic, CJK, a few emoji);
 // --ascii writes plain ASCII instead, for comparison. Each size runs in a
 // fresh temporary folder.
@@ -41,6 +45,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+int g_starts = 1;
+std::string g_only;  // the parts to time after the start; empty: all
+
+bool Want(const char* part)
+{
+    return g_only.empty() || ("," + g_only + ",").find("," + std::string(part) + ",") != std::string::npos;
+}
 
 double Ms(Clock::time_point from)
 {
@@ -255,7 +267,11 @@ void RunSize(int n, TextKind kind)
     Row("start with an empty diary", emptyMs, "ms", "-");
 
     // Start until the dialog is shown: built, diary loaded, window exposed.
+    // Memory is that of the last start.
     AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+    std::vector<double> starts;
+    for (int i = 1; i < g_starts; ++i)
+        starts.push_back(StartMs());
     malloc_trim(0);  // what the generator and the plain reader freed goes back
     const double rssBefore = RssMb();
     const double heapBefore = HeapInUseMb();
@@ -266,8 +282,14 @@ void RunSize(int n, TextKind kind)
     dlg->GetSafeWidget()->show();
     (void)QTest::qWaitForWindowExposed(dlg->GetSafeWidget());
     QApplication::processEvents();
-    const double startMs = Ms(t0);
+    starts.push_back(Ms(t0));
+    const double startMs = Median(starts);
     char target[96];
+    if (g_starts > 1) {
+        std::snprintf(target, sizeof target, "of %d, from %.0f to %.0f ms", g_starts,
+                      *std::min_element(starts.begin(), starts.end()), *std::max_element(starts.begin(), starts.end()));
+        Row("start until the dialog is shown (median)", startMs, "ms", target);
+    }
     std::snprintf(target, sizeof target, "= %.2f x the plain reader", startMs / plainMs);
     Row("start until the dialog is shown", startMs, "ms", target);
     std::snprintf(target, sizeof target, "= %.2f x the lean reader (target <= 2.0)", (startMs - emptyMs) / leanMs);
@@ -284,7 +306,7 @@ void RunSize(int n, TextKind kind)
 
     // The editing commands, each with its journal record made durable.
     std::vector<double> add, click, update, remove;
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < 7 && Want("edits"); ++k) {
         dlg->m_strDate = "2026-12-11";
         dlg->m_strTitle = "A new entry " + std::to_string(k);
         dlg->m_strText = "First line\r\nSecond line caf\xC3\xA9";
@@ -297,58 +319,65 @@ void RunSize(int n, TextKind kind)
         Click(*dlg, n / 3 + k);
         remove.push_back(Timed([&] { dlg->OnRemove(); }));
     }
-    Row("Add (median, journal included)", Median(add), "ms", "<= 50 ms; journal <= 5 ms");
-    {
-        std::vector<double> check;
-        for (int k = 0; k < 7; ++k)
-            check.push_back(Timed([&] { (void)dlg->IsDuplicateEntry(); }));
-        Row("  of which the duplicate check (all rows)", Median(check), "ms", "-");
-    }
-    Row("click on a row (median)", Median(click), "ms", "<= 50 ms");
-    Row("Update (median, journal included)", Median(update), "ms", "<= 50 ms; journal <= 5 ms");
-    Row("Remove (median, journal included)", Median(remove), "ms", "<= 50 ms; journal <= 5 ms");
-    {
-        CDiaryStore store;
-        std::vector<double> append;
-        const JournalEdit edit{JournalEdit::Add, 0, 0, "2026-12-11", std::string(30, 't'), std::string(400, 'x')};
-        for (int k = 0; k < 50; ++k) {
-            const auto t = Clock::now();
-            store.Record(edit);
-            append.push_back(Ms(t));
+    if (Want("edits")) {
+        Row("Add (median, journal included)", Median(add), "ms", "<= 50 ms; journal <= 5 ms");
+        {
+            std::vector<double> check;
+            for (int k = 0; k < 7; ++k)
+                check.push_back(Timed([&] { (void)dlg->IsDuplicateEntry(); }));
+            Row("  of which the duplicate check (all rows)", Median(check), "ms", "-");
         }
-        Row("journal record alone (write + fdatasync)", Median(append), "ms", "<= 5 ms, any size");
+        Row("click on a row (median)", Median(click), "ms", "<= 50 ms");
+        Row("Update (median, journal included)", Median(update), "ms", "<= 50 ms; journal <= 5 ms");
+        Row("Remove (median, journal included)", Median(remove), "ms", "<= 50 ms; journal <= 5 ms");
+        {
+            CDiaryStore store;
+            std::vector<double> append;
+            const JournalEdit edit{JournalEdit::Add, 0, 0, "2026-12-11", std::string(30, 't'), std::string(400, 'x')};
+            for (int k = 0; k < 50; ++k) {
+                const auto t = Clock::now();
+                store.Record(edit);
+                append.push_back(Ms(t));
+            }
+            Row("journal record alone (write + fdatasync)", Median(append), "ms", "<= 5 ms, any size");
+        }
     }
 
     // Sorting: each column, then the reversing click on the last.
-    for (int column = 0; column < 3; ++column) {
-        char what[64];
-        std::snprintf(what, sizeof what, "sort by %s", column == 0 ? "Date" : column == 1 ? "Title"
-                                                                                          : "Text");
-        Row(what, Timed([&] { ColumnClick(*dlg, column); }), "ms", "<= 100 ms at 100,000; 1 s at 1,000,000");
+    if (Want("sort")) {
+        for (int column = 0; column < 3; ++column) {
+            char what[64];
+            std::snprintf(what, sizeof what, "sort by %s", column == 0 ? "Date" : column == 1 ? "Title"
+                                                                                              : "Text");
+            Row(what, Timed([&] { ColumnClick(*dlg, column); }), "ms", "<= 100 ms at 100,000; 1 s at 1,000,000");
+        }
+        Row("reversing click", Timed([&] { ColumnClick(*dlg, 2); }), "ms", "<= 200 ms at 1,000,000");
     }
-    Row("reversing click", Timed([&] { ColumnClick(*dlg, 2); }), "ms", "<= 200 ms at 1,000,000");
 
     // The report.
-    const QString templates = QStringLiteral(VELMORA_TEMPLATE_DIR);
-    QFile::copy(templates + "/ReportOutside.htm", "ReportOutside.htm");
-    QFile::copy(templates + "/ReportInside.htm", "ReportInside.htm");
-    AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
-    const double before = PeakMb();
-    ResetPeak();
-    const double outputMs = Timed([&] { dlg->OnOutput(); });
-    const double pageMb = static_cast<double>(StampOfFile("report.htm").size) / (1 << 20);
-    Row("Output", outputMs, "ms", "<= 500 ms at 100,000; 5 s at 1,000,000");
-    std::snprintf(target, sizeof target, "page %.1f MiB; limit 2 x page + list = %.1f MiB", pageMb,
-                  2 * pageMb + before);
-    Row("peak memory during Output", PeakMb(), "MiB", target);
-    AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+    if (Want("output")) {
+        const QString templates = QStringLiteral(VELMORA_TEMPLATE_DIR);
+        QFile::copy(templates + "/ReportOutside.htm", "ReportOutside.htm");
+        QFile::copy(templates + "/ReportInside.htm", "ReportInside.htm");
+        AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
+        const double before = PeakMb();
+        ResetPeak();
+        const double outputMs = Timed([&] { dlg->OnOutput(); });
+        const double pageMb = static_cast<double>(StampOfFile("report.htm").size) / (1 << 20);
+        Row("Output", outputMs, "ms", "<= 500 ms at 100,000; 5 s at 1,000,000");
+        std::snprintf(target, sizeof target, "page %.1f MiB; limit 2 x page + list = %.1f MiB", pageMb,
+                      2 * pageMb + before);
+        Row("peak memory during Output", PeakMb(), "MiB", target);
+        AfxSetMessageBoxHook([](const MessageBoxRequest&) { return IDYES; });
+    }
 
     // The end of the run: the save, with its check for a change on disk
     // (stat, and a hash where the stat differs) and its backup (a link).
     const double saveMs = Timed([&] { dlg->DestroyWindow(); });
-    Row("end of run (save, check, backup)", saveMs, "ms", "-");
+    if (Want("save"))
+        Row("end of run (save, check, backup)", saveMs, "ms", "-");
     delete dlg;
-    {
+    if (Want("save")) {
         auto t = Clock::now();
         const FileStamp stamp = StampOfFile("vl.dat");
         const double statMs = Ms(t);
@@ -365,7 +394,7 @@ void RunSize(int n, TextKind kind)
     }
 
     // Replaying 10,000 journal records at start.
-    {
+    if (Want("replay")) {
         CDiaryStore reader;
         reader.ReadDiary();
         // A journal left behind: 10,000 edits, most adds, some updates and removes.
@@ -420,6 +449,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ascii") == 0)
             kind = TextKind::Ascii;
+        else if (std::strncmp(argv[i], "--starts=", 9) == 0)
+            g_starts = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--only=", 7) == 0)
+            g_only = argv[i] + 7;
         else
             sizes.push_back(std::atoi(argv[i]));
     }

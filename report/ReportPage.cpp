@@ -26,6 +26,36 @@ std::int64_t EstimatePageSize(std::string_view outside, std::string_view inside,
     return std::clamp<std::int64_t>(size + size / 32, 0, limit + length(outside));
 }
 
+// `text` with every `from` replaced by `to`, as CString::Replace does it
+// (leftmost occurrences, the inserted text not searched again), into `out`.
+void ReplaceInto(std::string& out, std::string_view text, std::string_view from, std::string_view to)
+{
+    out.clear();
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+        out.append(text.substr(start, at - start));
+        out.append(to);
+        start = at + from.size();
+    }
+    out.append(text.substr(start));
+}
+
+// ReplaceWithin on a buffer, `scratch` lent for the result.
+bool ReplaceWithin(std::string& text, std::string_view placeholder, std::string_view value, std::int64_t limit,
+                   std::string& scratch)
+{
+    const std::int64_t count = CountOccurrences(text, placeholder);
+    const std::int64_t size = static_cast<std::int64_t>(text.size()) +
+                              count * (static_cast<std::int64_t>(value.size()) - static_cast<std::int64_t>(placeholder.size()));
+    if (size > limit)
+        return false;
+    if (count > 0) {
+        ReplaceInto(scratch, text, placeholder, value);
+        text.swap(scratch);
+    }
+    return true;
+}
+
 }  // namespace
 
 CString ReportFooter(std::string_view homePage)
@@ -53,21 +83,24 @@ bool MakeReportPage(std::string_view outside, std::string_view inside, const Rep
         strEntries.str().append(outside.substr(0, nData));
     }
 
+    // Each piece is made in buffers kept from row to row: no allocation
+    // for a row once they are large enough.
     bool bFits = true;
-    CString strPiece;
-    CString strConverted;
+    std::string piece;
+    std::string scratch;
+    std::string converted;
     for (int i = 0; i < rows.count && bFits; ++i) {
-        strPiece = CString(inside);
+        piece.assign(inside);
         const ReportRowTexts row = rows.take(i);
-        strConverted = CString(row.text);
-        strConverted.Replace("\r\n", "<br>");
-        bFits = ReplaceWithin(strPiece, "#TITLE#", row.title, limit) && ReplaceWithin(strPiece, "#DATE#", row.date, limit) &&
-                ReplaceWithin(strPiece, "#ENTRY#", strConverted.view(), limit) &&
-                ReplaceWithin(strPiece, "#TEXT#", strConverted.view(), limit) &&
-                nEntriesSize + static_cast<std::int64_t>(strPiece.GetLength()) <= limit;
+        ReplaceInto(converted, row.text, "\r\n", "<br>");
+        bFits = ReplaceWithin(piece, "#TITLE#", row.title, limit, scratch) &&
+                ReplaceWithin(piece, "#DATE#", row.date, limit, scratch) &&
+                ReplaceWithin(piece, "#ENTRY#", converted, limit, scratch) &&
+                ReplaceWithin(piece, "#TEXT#", converted, limit, scratch) &&
+                nEntriesSize + static_cast<std::int64_t>(piece.size()) <= limit;
         if (bFits) {
-            strEntries += strPiece;
-            nEntriesSize += strPiece.GetLength();
+            strEntries.str().append(piece);
+            nEntriesSize += static_cast<std::int64_t>(piece.size());
         }
     }
     strEntries.str().append(footer);

@@ -1,10 +1,38 @@
 #include "platform/io/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+// Read a piece at a time: the buffer is zeroed (as a string must be) just
+// before the read fills it, while it is still in the cache.
+constexpr std::size_t kReadPiece = std::size_t(4) << 20;
+
+// A large file is one large allocation: huge pages, where the system gives
+// them on request, mean a page fault for 2 MiB instead of one for 4 KiB.
+void PreferHugePages(std::string& bytes)
+{
+    if (bytes.capacity() < 4 * kHugePage)
+        return;
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.capacity()) / page * page;
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // only advice: failing is fine
+}
+
+}  // namespace
 
 WholeFile ReadFileWhole(const std::string& name)
 {
@@ -42,10 +70,12 @@ WholeFile ReadFileWhole(const std::string& name)
     // One allocation; a file that grows meanwhile grows the buffer.
     if (st.st_size > 0)
         file.bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    PreferHugePages(file.bytes);
     constexpr std::size_t kChunk = 1 << 20;
     for (;;) {
         const std::size_t have = file.bytes.size();
-        const std::size_t want = file.bytes.capacity() > have ? file.bytes.capacity() - have : kChunk;
+        const std::size_t want =
+            file.bytes.capacity() > have ? std::min(file.bytes.capacity() - have, kReadPiece) : kChunk;
         file.bytes.resize(have + want);
         const ssize_t n = ::read(fd, file.bytes.data() + have, want);
         if (n < 0 && errno == EINTR) {

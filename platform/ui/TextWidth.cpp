@@ -116,9 +116,10 @@ void AppendCodePoint(QString& s, char32_t cp)
 // The code points a cell shows, as CellDisplayText makes them.
 class ShownText {
 public:
-    explicit ShownText(std::string_view bytes)
+    // From `pos`, where `units` are shown already.
+    explicit ShownText(std::string_view bytes, std::size_t pos = 0, int units = 0)
         : m_p(reinterpret_cast<const unsigned char*>(bytes.data())), m_size(std::min(bytes.size(), kDisplayBytes)),
-          m_cut(bytes.size() > kDisplayBytes)
+          m_pos(pos), m_units(units), m_cut(bytes.size() > kDisplayBytes)
     {
     }
     // The next code point shown; false after the last. A pair cut in half
@@ -159,12 +160,18 @@ public:
         return true;
     }
     bool Cut() const { return m_cut; }
+    // Where the next code point starts, and the units shown before it.
+    void Where(std::size_t& pos, int& units) const
+    {
+        pos = m_pos;
+        units = m_units;
+    }
 
 private:
     const unsigned char* m_p;
     std::size_t m_size;
-    std::size_t m_pos = 0;
-    int m_units = 0;
+    std::size_t m_pos;
+    int m_units;
     bool m_cut;
 };
 
@@ -203,6 +210,8 @@ namespace {
 
 constexpr char32_t kTableLimit = 0x20000;  // the Basic Multilingual Plane and the plane of emoji
 constexpr std::size_t kPairs = std::size_t(kPairLimit) * kPairLimit;
+constexpr std::uint32_t kWidthBits = 0xFFFFFF;  // a table entry: the width, then the flags above it
+constexpr int kFlagShift = 24;
 
 template <typename T>
 T* Zeroed(std::size_t count)
@@ -222,12 +231,12 @@ void TextWidthMeter::FreeDeleter::operator()(void* p) const
 }
 
 TextWidthMeter::TextWidthMeter(const QFont& font)
-    : m_font(font), m_metrics(m_font), m_flags(Zeroed<std::uint8_t>(kTableLimit)),
-      m_widths(Zeroed<std::int32_t>(kTableLimit)), m_pairs(Zeroed<std::int32_t>(kPairs)),
-      m_pairKnown(Zeroed<std::uint64_t>((kPairs + 63) / 64))
+    : m_font(font), m_metrics(m_font), m_info(Zeroed<std::uint32_t>(kTableLimit)),
+      m_pairs(Zeroed<std::int32_t>(kPairs + 1))
 {
+    m_pairs[kPairs] = 1;  // the slot of pairs that are not Latin: no correction
     for (int c = 32; c < 127; ++c)
-        m_ascii[c] = Units(m_metrics.horizontalAdvance(QString(QChar(c))));
+        m_ascii[c] = GlyphWidth(static_cast<char32_t>(c));
     m_ascii[static_cast<int>('\t')] = m_ascii[static_cast<int>(' ')];
 }
 
@@ -238,64 +247,71 @@ std::int32_t TextWidthMeter::Units(double advance)
     // Qt's advances are whole 64ths of a pixel, so sums of them are exact
     // in integers; should one not be, every text is measured whole.
     const double units = advance * 64;
-    if (units != std::floor(units) || std::fabs(units) > 1e9)
+    if (units != std::floor(units) || std::fabs(units) >= kWidthBits)
         m_bFractional = true;
     return static_cast<std::int32_t>(units);
 }
 
 inline std::uint8_t TextWidthMeter::Flags(char32_t cp)
 {
-    std::uint8_t& flags = cp < kTableLimit ? m_flags[cp] : m_astral[cp].flags;
+    std::uint8_t flags = cp < kTableLimit ? static_cast<std::uint8_t>(m_info[cp] >> kFlagShift) : m_astral[cp].flags;
     if (!flags) {
-        std::uint8_t f = kKnown;
+        flags = kKnown;
         if (AddsUp(cp))
-            f |= kSimple;
+            flags |= kSimple;
         if (Extends(cp))
-            f |= kExtends;
+            flags |= kExtends;
         if (RegionalIndicator(cp))
-            f |= kRegional;
-        flags = f;
+            flags |= kRegional;
+        if (cp < kTableLimit)
+            m_info[cp] = std::uint32_t(flags) << kFlagShift;
+        else
+            m_astral[cp].flags = flags;
     }
     return flags;
 }
 
 inline std::int32_t TextWidthMeter::GlyphWidth(char32_t cp)
 {
-    if (cp < kTableLimit && (m_flags[cp] & kMeasured))
-        return m_widths[cp];
+    if (cp < kTableLimit && (m_info[cp] & (std::uint32_t(kMeasured) << kFlagShift)))
+        return static_cast<std::int32_t>(m_info[cp] & kWidthBits);
     return MeasureGlyph(cp);
 }
 
 std::int32_t TextWidthMeter::MeasureGlyph(char32_t cp)
 {
-    const std::uint8_t f = Flags(cp);
-    std::int32_t& width = cp < kTableLimit ? m_widths[cp] : m_astral[cp].width;
-    if (!(f & kMeasured)) {
-        QString s;
-        AppendCodePoint(s, cp);
-        width = Units(m_metrics.horizontalAdvance(s));
-        (cp < kTableLimit ? m_flags[cp] : m_astral[cp].flags) = f | kMeasured;
+    const std::uint8_t flags = Flags(cp);
+    if (flags & kMeasured)
+        return m_astral[cp].width;
+    QString s;
+    AppendCodePoint(s, cp);
+    const std::int32_t width = std::max(0, Units(m_metrics.horizontalAdvance(s)));
+    if (cp < kTableLimit) {
+        m_info[cp] = (std::uint32_t(flags | kMeasured) << kFlagShift) | (static_cast<std::uint32_t>(width) & kWidthBits);
+    } else {
+        m_astral[cp].flags = flags | kMeasured;
+        m_astral[cp].width = width;
     }
     return width;
 }
 
 inline std::int32_t TextWidthMeter::PairCorrection(char32_t a, char32_t b)
 {
-    const std::size_t at = std::size_t(a) * kPairLimit + b;
-    if (m_pairKnown[at / 64] & (std::uint64_t(1) << (at % 64)))
-        return m_pairs[at];
-    return MeasurePair(a, b);
+    // Kept as twice the correction plus one, so that zero means unknown.
+    const std::int32_t kept = m_pairs[std::size_t(a) * kPairLimit + b];
+    return kept ? kept >> 1 : MeasurePair(a, b);
 }
 
 std::int32_t TextWidthMeter::MeasurePair(char32_t a, char32_t b)
 {
-    const std::size_t at = std::size_t(a) * kPairLimit + b;
     QString s;
     s += QChar(static_cast<char16_t>(a));
     s += QChar(static_cast<char16_t>(b));
-    m_pairs[at] = Units(m_metrics.horizontalAdvance(s)) - GlyphWidth(a) - GlyphWidth(b);
-    m_pairKnown[at / 64] |= std::uint64_t(1) << (at % 64);
-    return m_pairs[at];
+    const std::int32_t correction = Units(m_metrics.horizontalAdvance(s)) - GlyphWidth(a) - GlyphWidth(b);
+    if (correction > (1 << 29) || correction < -(1 << 29))
+        m_bFractional = true;
+    m_pairs[std::size_t(a) * kPairLimit + b] = correction * 2 + 1;
+    return correction;
 }
 
 std::int32_t TextWidthMeter::ClusterWidth(const QString& cluster)
@@ -352,57 +368,177 @@ double TextWidthMeter::Advance(std::string_view bytes)
     return static_cast<double>(sum) / 64;
 }
 
-bool TextWidthMeter::AddUp(std::string_view bytes, std::int64_t& sum)
+namespace {
+
+// A code point of the shown text, decoded fast where that is simple: ASCII
+// (line breaks as the symbol, a tab as a space) and whole two- and
+// three-byte sequences of the Basic Multilingual Plane; its length in
+// bytes in `len`. False for anything else, which the careful way
+// (ShownText) decodes.
+[[gnu::always_inline]] inline bool DecodeShown(const unsigned char* p, std::size_t pos, std::size_t size,
+                                               char32_t& cp, std::size_t& len)
 {
-    ShownText shown(bytes);
-    char32_t cp = 0;
-    bool have = shown.Next(cp);
-    char32_t prev = 0;  // the last piece, when it was a single Latin letter
-    std::int32_t prevCorrection = 0;
-    QString cluster;
-    while (have) {
-        const std::uint8_t flags = cp < 0x7F ? kKnown | kSimple : Flags(cp);
-        if (!(flags & kSimple))
-            return false;
-        char32_t next = 0;
-        bool haveNext = shown.Next(next);
-        // Nothing below U+0300 joins the code point before it.
-        if (haveNext && next >= 0x300 &&
-            ((Flags(next) & kExtends) || ((flags & kRegional) && (Flags(next) & kRegional)))) {
-            // One piece: the code point and all that joins it.
-            cluster.clear();
-            AppendCodePoint(cluster, cp);
-            const bool flag = (flags & kRegional) != 0;
-            bool joiner = false;
-            while (haveNext && ((Flags(next) & kExtends) || joiner ||
-                                (flag && cluster.size() == 2 && (Flags(next) & kRegional)))) {
-                if (!(Flags(next) & (kSimple | kExtends)))
-                    return false;
-                joiner = next == 0x200D;
-                AppendCodePoint(cluster, next);
-                haveNext = shown.Next(next);
-            }
-            sum += ClusterWidth(cluster);
-            prev = 0;
-            prevCorrection = 0;
-        } else {
-            sum += cp < 0x7F && cp >= 0x20 ? m_ascii[cp] : GlyphWidth(cp);
-            if (prev && cp < kPairLimit) {
-                const std::int32_t correction = PairCorrection(prev, cp);
-                if (correction != 0 && prevCorrection != 0)
-                    return false;  // a ligature of three or more
-                sum += correction;
-                prevCorrection = correction;
-            } else {
-                prevCorrection = 0;
-            }
-            prev = cp < kPairLimit ? cp : 0;
-        }
-        cp = next;
-        have = haveNext;
+    const unsigned b0 = p[pos];
+    if (pos + 3 <= size && b0 >= 0x20) {
+        // The usual case without branches on the script: every length
+        // worked out, the right one chosen.
+        static constexpr unsigned char kLength[16] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 2, 2, 3, 0};
+        const unsigned b1 = p[pos + 1];
+        const unsigned b2 = p[pos + 2];
+        const unsigned n = kLength[b0 >> 4];
+        const char32_t two = ((b0 & 0x1F) << 6) | (b1 & 0x3F);
+        const char32_t three = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
+        cp = n == 3 ? three : n == 2 ? two
+                                     : b0;
+        len = n;
+        const bool follows1 = (b1 & 0xC0) == 0x80;
+        const bool follows2 = (b2 & 0xC0) == 0x80;
+        return (n == 1) | ((n == 2) & follows1 & (two >= 0x80)) |
+               ((n == 3) & follows1 & follows2 & (three >= 0x800) & (three - 0xD800 >= 0x800));
     }
-    if (shown.Cut())
+    if (b0 < 0x80) {
+        len = 1;
+        if (b0 >= 0x20) {
+            cp = b0;
+        } else if (b0 == '\r') {
+            cp = kLineBreakSymbol;
+            if (pos + 1 < size && p[pos + 1] == '\n')
+                len = 2;
+        } else {
+            cp = b0 == '\n' ? kLineBreakSymbol : b0 == '\t' ? char32_t(' ')
+                                                            : char32_t(b0);
+        }
+        return true;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        if (pos + 2 > size || (p[pos + 1] & 0xC0) != 0x80)
+            return false;
+        cp = (char32_t(b0 & 0x1F) << 6) | (p[pos + 1] & 0x3F);
+        len = 2;
+        return cp >= 0x80;
+    }
+    if ((b0 & 0xF0) == 0xE0) {
+        if (pos + 3 > size || (p[pos + 1] & 0xC0) != 0x80 || (p[pos + 2] & 0xC0) != 0x80)
+            return false;
+        cp = (char32_t(b0 & 0x0F) << 12) | (char32_t(p[pos + 1] & 0x3F) << 6) | (p[pos + 2] & 0x3F);
+        len = 3;
+        return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TextWidthMeter::AddUp(std::string_view bytes, std::int64_t& total)
+{
+    // Summed in locals: the tables written on the way could alias `total`.
+    std::int64_t sum = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = std::min(bytes.size(), kDisplayBytes);
+    Piece at;  // where the next piece starts, and what came before it
+    constexpr std::uint32_t kPlainMask = std::uint32_t(kMeasured | kSimple | kExtends | kRegional) << kFlagShift;
+    constexpr std::uint32_t kPlain = std::uint32_t(kMeasured | kSimple) << kFlagShift;
+    constexpr std::uint32_t kJoinMask = std::uint32_t(kKnown | kExtends) << kFlagShift;
+    constexpr std::uint32_t kJoinsNot = std::uint32_t(kKnown) << kFlagShift;
+    // The code point at `at`, when decoded the simple way (len 0: not).
+    char32_t cp = 0;
+    std::size_t len = 0;
+    while (at.units < kCellDisplayLimit && at.pos < size) {
+        if (len == 0 && !DecodeShown(p, at.pos, size, cp, len)) {
+            // The careful way, for one piece.
+            if (!AddPiece(bytes, at, sum))
+                return false;
+            continue;
+        }
+        // The fast way: a code point that is measured, adds up, joins
+        // nothing and is joined by nothing (a Latin pair measured already).
+        const std::uint32_t info = m_info[cp];
+        const std::size_t next = at.pos + len;
+        char32_t nextCp = 0;
+        std::size_t nextLen = 0;
+        bool plain = (info & kPlainMask) == kPlain;
+        if (next < size && at.units + 1 < kCellDisplayLimit)
+            plain = plain && DecodeShown(p, next, size, nextCp, nextLen) && (m_info[nextCp] & kJoinMask) == kJoinsNot;
+        // Pairs of Latin letters only; any other pair reads a slot that
+        // holds "no correction".
+        const bool pair = at.prev != 0 && cp < kPairLimit;
+        const std::int32_t kept = m_pairs[pair ? std::size_t(at.prev) * kPairLimit + cp : kPairs];
+        if (!plain || kept == 0) {
+            len = 0;
+            if (!AddPiece(bytes, at, sum))
+                return false;
+            continue;
+        }
+        const std::int32_t correction = kept >> 1;
+        if (correction != 0 && at.prevCorrection != 0)
+            return false;  // a ligature of three or more
+        sum += static_cast<std::int32_t>(info & kWidthBits) + correction;
+        at.prevCorrection = correction;
+        at.prev = cp < kPairLimit ? cp : 0;
+        ++at.units;
+        at.pos = next;
+        cp = nextCp;
+        len = nextLen;
+    }
+    // A text cut short ends in an ellipsis.
+    if (at.pos < bytes.size())
         sum += GlyphWidth(kEllipsis);
+    total = sum;
+    return true;
+}
+
+bool TextWidthMeter::AddPiece(std::string_view bytes, Piece& at, std::int64_t& sum)
+{
+    ShownText shown(bytes, at.pos, at.units);
+    char32_t cp = 0;
+    if (!shown.Next(cp)) {
+        at.units = kCellDisplayLimit;  // nothing more is shown
+        return true;
+    }
+    const std::uint8_t flags = cp < 0x7F ? kKnown | kSimple : Flags(cp);
+    if (!(flags & kSimple))
+        return false;
+    // Where the code point after this one starts: the piece ends there.
+    Piece after = at;
+    shown.Where(after.pos, after.units);
+    char32_t next = 0;
+    bool haveNext = shown.Next(next);
+    // Nothing below U+0300 joins the code point before it.
+    if (haveNext && next >= 0x300 &&
+        ((Flags(next) & kExtends) || ((flags & kRegional) && (Flags(next) & kRegional)))) {
+        // One piece: the code point and all that joins it.
+        QString cluster;
+        AppendCodePoint(cluster, cp);
+        const bool flag = (flags & kRegional) != 0;
+        bool joiner = false;
+        while (haveNext && ((Flags(next) & kExtends) || joiner ||
+                            (flag && cluster.size() == 2 && (Flags(next) & kRegional)))) {
+            if (!(Flags(next) & (kSimple | kExtends)))
+                return false;
+            joiner = next == 0x200D;
+            AppendCodePoint(cluster, next);
+            shown.Where(after.pos, after.units);
+            haveNext = shown.Next(next);
+        }
+        sum += ClusterWidth(cluster);
+        after.prev = 0;
+        after.prevCorrection = 0;
+    } else {
+        sum += cp < 0x7F && cp >= 0x20 ? m_ascii[cp] : GlyphWidth(cp);
+        if (at.prev && cp < kPairLimit) {
+            const std::int32_t correction = PairCorrection(at.prev, cp);
+            if (correction != 0 && at.prevCorrection != 0)
+                return false;  // a ligature of three or more
+            sum += correction;
+            after.prevCorrection = correction;
+        } else {
+            after.prevCorrection = 0;
+        }
+        after.prev = cp < kPairLimit ? cp : 0;
+    }
+    if (!haveNext)
+        shown.Where(after.pos, after.units);  // the end: nothing is left to start from
+    at = after;
     return true;
 }
 

@@ -59,10 +59,24 @@ private:
     std::int32_t ClusterWidth(const QString& cluster);
     std::int64_t PlainAsciiWidth(std::string_view bytes, bool& plain);
     // The sum of the shown text's pieces; false when it must be measured whole.
-    bool AddUp(std::string_view bytes, std::int64_t& sum);
+    bool AddUp(std::string_view bytes, std::int64_t& total);
+    // Where a piece of the shown text starts: its byte, the units shown
+    // before it, the Latin letter before it (0: none) and that letter's
+    // pair correction.
+    struct Piece {
+        std::size_t pos = 0;
+        int units = 0;
+        char32_t prev = 0;
+        std::int32_t prevCorrection = 0;
+    };
+    // Adds the piece at `at` (a code point and all that joins it) the
+    // careful way, and moves `at` past it; false when the text must be
+    // measured whole.
+    bool AddPiece(std::string_view bytes, Piece& at, std::int64_t& sum);
 
-    // Tables by code point up to kTableLimit, zero until first use (pages
-    // no text needs are never touched); others in maps.
+    // By code point up to kTableLimit: the width and what is known of it,
+    // zero until first use (pages no text needs are never touched); others
+    // in a map.
     struct FreeDeleter {
         void operator()(void* p) const;
     };
@@ -72,12 +86,10 @@ private:
     };
     QFont m_font;
     QFontMetricsF m_metrics;
-    std::unique_ptr<std::uint8_t[], FreeDeleter> m_flags;
-    std::unique_ptr<std::int32_t[], FreeDeleter> m_widths;
+    std::unique_ptr<std::uint32_t[], FreeDeleter> m_info;
     std::unordered_map<char32_t, Astral> m_astral;
-    // Latin pairs: the correction once measured, and which are measured.
+    // Latin pairs: twice the correction plus one once measured, else zero.
     std::unique_ptr<std::int32_t[], FreeDeleter> m_pairs;
-    std::unique_ptr<std::uint64_t[], FreeDeleter> m_pairKnown;
     std::unordered_map<QString, std::int32_t> m_clusters;
     std::int32_t m_ascii[128] = {};
     bool m_bFractional = false;
