@@ -148,6 +148,9 @@ void CDiaryDlg::RekeyDiary(std::shared_ptr<const DiaryCodec> codec, const CStrin
     strCopies.Format("\n\nvl.dat and %d %s in %s were rewritten.", report.rewritten,
                      report.rewritten == 1 ? "copy" : "copies", kBackupFolder);
     strText += strCopies;
+    if (!report.preserved.empty())
+        strText += "\n\nvl.dat held lines that Velmora does not understand. The file as it was has been kept as " +
+                   CString(report.preserved) + ".";
     if (!report.leftAlone.empty()) {
         strText += "\n\nThese files do not open with the diary's key, so they could not be rewritten and were left "
                    "as they are:";

@@ -379,9 +379,10 @@ TEST_F(EncryptionTest, ADamagedDiaryAtStartNamesTheNewestBackupThatOpensAndChang
 
 // Encrypt Diary: the question says what it means first; then vl.dat, every
 // copy in vl-backups (a backup, a conflict copy, a preserved copy, a
-// journal set aside) and, when a save fails later, the journal and the
-// rescue file hold no plain text. The list and the fields stay as they
-// are, and the menu offers what an encrypted diary allows.
+// journal set aside, and the copy kept of a vl.dat with a line Velmora does
+// not understand) and, when a save fails later, the journal and the rescue
+// file hold no plain text. The list and the fields stay as they are, and
+// the menu offers what an encrypted diary allows.
 TEST_F(EncryptionTest, EncryptingFromTheMenuLeavesNoPlainTextUnderTheFolderOrTheRescueFolder)
 {
     // A run killed after an edit, then vl.dat changed by another program:
@@ -389,7 +390,8 @@ TEST_F(EncryptionTest, EncryptingFromTheMenuLeavesNoPlainTextUnderTheFolderOrThe
     WriteBytes("vl.dat", DiaryBytes({{"2004-07-09", "Dentist", "Check-up"}}));
     const ProbeResult killed = RunProbe(m_dir->path(), {"add", "2005-01-01", "Journal-secret", "", "kill"});
     ASSERT_NE(killed.output.find("KILLED"), std::string::npos) << killed.output;
-    WriteBytes("vl.dat", kPlain);
+    const std::string withAMood = "CREATOR=VL 1.0\r\nMOOD=calm\r\n" + kPlain.substr(16);
+    WriteBytes("vl.dat", withAMood);
     std::filesystem::create_directory("vl-backups");
     WriteBytes("vl-backups/vl-2026-01-01-000000.dat", kPlain);
     WriteBytes("vl-backups/vl-2026-01-02-000000-conflict.dat", kPlain);
@@ -406,7 +408,9 @@ TEST_F(EncryptionTest, EncryptingFromTheMenuLeavesNoPlainTextUnderTheFolderOrThe
     for (const char* said : {"a forgotten passphrase cannot be recovered", "every backup, conflict and preserved copy in vl-backups",
                              "the unencrypted version of each goes once its encrypted version is on disk"})
         EXPECT_NE(boxes.shown[0].text.find(said), std::string::npos) << said;
-    EXPECT_EQ(boxes.shown[1].text, "The diary is encrypted.\n\nvl.dat and 4 copies in vl-backups were rewritten.");
+    EXPECT_EQ(boxes.shown[1].text, "The diary is encrypted.\n\nvl.dat and 5 copies in vl-backups were rewritten."
+                                   "\n\nvl.dat held lines that Velmora does not understand. The file as it was has been "
+                                   "kept as vl-backups/vl-2026-06-15-103000-preserved.dat.");
     EXPECT_TRUE(IsSealedDiaryFile("vl.dat"));
     EXPECT_EQ(Rows(), kRows);
     EXPECT_EQ(Field(IDC_TITLE).str(), "typed");
@@ -417,6 +421,10 @@ TEST_F(EncryptionTest, EncryptingFromTheMenuLeavesNoPlainTextUnderTheFolderOrThe
     for (const std::string& secret : {kSecret, std::string("Journal-secret")})
         EXPECT_EQ(FilesHolding(secret), std::vector<std::string>{}) << secret;
     ExpectEveryBackupOpensWith("correct horse");
+    std::string kept, detail;
+    const std::string preserved = ReadBytes("vl-backups/vl-2026-06-15-103000-preserved.dat");
+    ASSERT_EQ(UnlockDiary(preserved, Pass("correct horse")).codec->Open(preserved, kept, detail), DiaryCodec::Status::Ok);
+    EXPECT_EQ(kept, withAMood);
 
     // An edit, and a save that fails: the journal stays, the run goes to a
     // rescue file, both sealed.
