@@ -20,6 +20,7 @@
 #include "diary/DiarySession.h"
 #include "diary/DiaryUnlock.h"
 #include "diary/crypto/MasterKey.h"
+#include "platform/io/ByteFilter.h"
 #include "platform/io/WriteFaults.h"
 #include "platform/ui/CMenu.h"
 
@@ -73,6 +74,15 @@ void WithChecksumRight(std::string& sealed)
     const std::size_t length = static_cast<unsigned char>(sealed[10]) | static_cast<unsigned char>(sealed[11]) << 8;
     crypto_generichash(reinterpret_cast<unsigned char*>(sealed.data()) + length, 16,
                        reinterpret_cast<const unsigned char*>(sealed.data()), length, nullptr, 0);
+}
+
+// `text` as an encrypted diary's file under a key of its own.
+std::string SealedWith(const std::string& passphrase, const std::string& text)
+{
+    std::string sealed;
+    const std::unique_ptr<ByteFilter> sealer = NewSealedCodec(Pass(passphrase))->Sealer();
+    EXPECT_TRUE(sealer->Push(text, sealed) && sealer->Finish(sealed));
+    return sealed;
 }
 
 void RemoveEverything()
@@ -481,7 +491,8 @@ TEST_F(EncryptionTest, ChangingThePassphraseKeepsEveryEntryAndTheOldOneNoLongerO
 }
 
 // Remove Encryption: No changes nothing; Yes and the passphrase give back
-// vl.dat and every copy byte for byte as they were before encrypting.
+// vl.dat and every copy byte for byte as they were before encrypting. A
+// copy under another passphrase is left as it is, and the box names it.
 TEST_F(EncryptionTest, RemovingTheEncryptionGivesThePlainBytesBack)
 {
     WriteBytes("vl.dat", kPlain);
@@ -491,6 +502,8 @@ TEST_F(EncryptionTest, RemovingTheEncryptionGivesThePlainBytesBack)
     Open();
     EncryptFromTheMenu("pass");
     ASSERT_TRUE(IsSealedDiaryFile("vl.dat"));
+    const std::string foreign = SealedWith("another passphrase", conflict);
+    WriteBytes("vl-backups/vl-2026-01-01-000000.dat", foreign);
     const std::map<std::string, std::string> encrypted = Snapshot();
     boxes.shown.clear();
 
@@ -503,8 +516,13 @@ TEST_F(EncryptionTest, RemovingTheEncryptionGivesThePlainBytesBack)
     boxes.Answer(IDYES);
     dlg->SendSysCommand(IDM_REMOVE_ENCRYPTION, 0);
     EXPECT_TRUE(dialogs.AllAnswered());
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].text, "The diary is no longer encrypted.\n\nvl.dat and 1 copy in vl-backups were "
+                                   "rewritten.\n\nThese files do not open with the diary's key, so they could not be "
+                                   "rewritten and were left as they are:\nvl-backups/vl-2026-01-01-000000.dat");
     EXPECT_EQ(ReadBytes("vl.dat"), kPlain);
     EXPECT_EQ(ReadBytes("vl-backups/vl-2026-01-02-000000-conflict.dat"), conflict);
+    EXPECT_EQ(ReadBytes("vl-backups/vl-2026-01-01-000000.dat"), foreign);
     EXPECT_EQ(MenuItems().back(), "&Encrypt Diary...");
     EXPECT_EQ(Rows(), kRows);
     Close();
