@@ -560,21 +560,26 @@ TEST_F(EncryptionTest, AKilledEncryptedRunLosesNothingAndLeavesNoPlainText)
     struct Case {
         const char* name;
         QStringList kill;
+        bool renamed;  // the new vl.dat was in place when the kill came
     };
     const Case cases[] = {
-        {"after an edit", {"kill"}},
-        {"while the new vl.dat is written", {"kill-in-save", "write", "100"}},
-        {"before the new vl.dat is renamed into place", {"kill-in-save", "commit", "0"}},
-        {"after the rename, before the folder is synced", {"kill-in-save", "folder-sync", "0"}},
+        {"after an edit", {"kill"}, false},
+        {"while the new vl.dat is written", {"kill-in-save", "write", "100"}, false},
+        {"before the new vl.dat is renamed into place", {"kill-in-save", "commit", "0"}, false},
+        {"after the rename, before the folder is synced", {"kill-in-save", "folder-sync", "0"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RemoveEverything();
         WriteBytes("vl.dat", kPlain);
         EncryptAsTheCommandLineDoes("pass");
+        const std::string sealed = ReadBytes("vl.dat");
         const ProbeResult run = RunProbe(m_dir->path(), QStringList{"least-kdf-cost", "passphrase", "pass", "add", "2005-01-01", "Killed-secret", "a\r\nb"} + c.kill);
         ASSERT_NE(run.output.find("PASSPHRASE\tvl.dat in this folder is encrypted."), std::string::npos) << run.output;
         ASSERT_NE(run.output.find("ROWS\t2"), std::string::npos) << run.output;
+        // Killed where it was meant to be: the journal is still there.
+        EXPECT_TRUE(Exists("vl.dat.journal"));
+        EXPECT_EQ(ReadBytes("vl.dat") != sealed, c.renamed);
         for (const std::string& secret : {kSecret, std::string("Killed-secret")})
             EXPECT_EQ(FilesHolding(secret), std::vector<std::string>{}) << secret;
 
