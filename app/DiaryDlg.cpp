@@ -73,6 +73,8 @@ BOOL CDiaryDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
 
     SetupColumns();
+    if (!OpenEncryptedDiary())
+        return FALSE;
     long nOtherPid = 0;
     const bool bAlone = m_store.Lock(&nOtherPid);
     LoadDiary();
@@ -89,7 +91,7 @@ void CDiaryDlg::OnSysCommand(UINT nID, LPARAM lParam)
         dlgAbout.DoModal();
     } else if ((nID & 0xFFF0) == IDM_FIND) {
         OnFind();
-    } else {
+    } else if (!OnEncryptionCommand(nID & 0xFFF0)) {
         CDialog::OnSysCommand(nID, lParam);
     }
 }
@@ -119,5 +121,6 @@ HCURSOR CDiaryDlg::OnQueryDragIcon()
 void CDiaryDlg::OnDestroy()
 {
     CDialog::OnDestroy();
-    SaveDiary();
+    if (!m_bLeftUnopened)
+        SaveDiary();
 }

@@ -155,6 +155,9 @@ bool DiarySession::Rekey(std::shared_ptr<const DiaryCodec> codec, std::string& e
         error = report.error;
         return false;
     }
+    if (!report.preserved.empty())
+        notes.push_back("vl.dat held lines Velmora does not understand; the file as it was is kept as " +
+                        report.preserved);
     for (const std::string& name : report.leftAlone)
         notes.push_back(name + " could not be rewritten (it does not open with the diary's key) and was left as it is");
     return true;

@@ -150,13 +150,16 @@ public:
     // aside. Each is replaced atomically and durably, so the old form of a
     // file goes only once its new form is on disk; a file that does not
     // open with the old codec (nor the new one, as after a rekey cut short)
-    // is left as it is and named. The run's journal starts afresh. Needs
+    // is left as it is and named. A "vl.dat" with lines the writer would
+    // drop is first kept as a preserved copy (as a save keeps it), which is
+    // then rewritten with the rest. The run's journal starts afresh. Needs
     // the folder's lock, and a "vl.dat" that is still the one read.
     struct RekeyReport {
         bool ok = false;
         std::string error;                   // when !ok: nothing was changed
         int rewritten = 0;                   // copies in the backup folder
         std::vector<std::string> leftAlone;  // copies that could not be rewritten
+        std::string preserved;               // a copy kept of a "vl.dat" not fully understood
     };
     RekeyReport Rekey(std::shared_ptr<const DiaryCodec> codec, const std::function<void(CTextOutStream&)>& writeRows);
 
