@@ -5,6 +5,7 @@
 // Yes or OK.
 //
 // Steps:
+//   long-read                (first) the progress window shows for any read
 //   add DATE TITLE TEXT      the fields, then Add
 //   pick ROW                 a row selected, then the click on it
 //   update DATE TITLE TEXT   the fields, then Update
@@ -24,6 +25,7 @@
 //   request-end              with run: once READY, the request, then the
 //                            application's end (aboutToQuit)
 // Without "run" the window is destroyed at the end, which saves the diary.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,7 @@
 #include "app/DiaryApp.h"
 #include "app/DiaryDlg.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/io/WriteFaults.h"
 
@@ -132,12 +135,16 @@ int main(int argc, char** argv)
         return (request.nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
     });
     const std::vector<std::string> args(argv + 1, argv + argc);
+    std::size_t i = 0;
+    if (!args.empty() && args.front() == "long-read") {
+        CProgressWindow::SetThresholds(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        i = 1;
+    }
     CDiaryDlg dlg;
     app.m_pMainWnd = &dlg;
     if (!dlg.Create())
         return 2;
     Say("ROWS\t" + std::to_string(dlg.m_list.GetItemCount()));
-    std::size_t i = 0;
     bool run = false;
     std::string inside;
     RunSteps(dlg, args, i, run, inside);
