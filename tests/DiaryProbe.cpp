@@ -5,6 +5,7 @@
 // Yes or OK.
 //
 // Steps:
+//   long-read                the progress window shows for any read
 //   add DATE TITLE TEXT      the fields, then Add
 //   pick ROW                 a row selected, then the click on it
 //   update DATE TITLE TEXT   the fields, then Update
@@ -33,6 +34,7 @@
 //   request-end              with run: once READY, the request, then the
 //                            application's end (aboutToQuit)
 // Without "run" the window is destroyed at the end, which saves the diary.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,7 @@
 #include "app/DiaryApp.h"
 #include "app/DiaryDlg.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/io/WriteFaults.h"
 #include "diary/crypto/MasterKey.h"
@@ -196,7 +199,10 @@ int main(int argc, char** argv)
     // Settings for the whole run, the start included.
     std::deque<std::string> passphrases;
     for (std::size_t k = 0; k < args.size();) {
-        if (args[k] == "least-kdf-cost") {
+        if (args[k] == "long-read") {
+            CProgressWindow::SetThresholds(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(k));
+        } else if (args[k] == "least-kdf-cost") {
             UseLeastKdfCostForTests(true);
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(k));
         } else if (args[k] == "passphrase" && k + 1 < args.size()) {
@@ -207,6 +213,7 @@ int main(int argc, char** argv)
         }
     }
     AnswerPassphraseDialogs(std::move(passphrases));
+    std::size_t i = 0;
     CDiaryDlg dlg;
     app.m_pMainWnd = &dlg;
     if (!dlg.Create())
@@ -218,7 +225,6 @@ int main(int argc, char** argv)
         return 0;
     }
     Say("ROWS\t" + std::to_string(dlg.m_list.GetItemCount()));
-    std::size_t i = 0;
     bool run = false;
     std::string inside;
     RunSteps(dlg, args, i, run, inside);
