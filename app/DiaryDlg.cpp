@@ -73,11 +73,14 @@ BOOL CDiaryDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
 
     SetupColumns();
+    if (!OpenEncryptedDiary())
+        return FALSE;
     long nOtherPid = 0;
     const bool bAlone = m_store.Lock(&nOtherPid);
     LoadDiary();
     RecoverEdits();
     WarnAtStart(bAlone, nOtherPid);
+    MergeAtStart();
     return TRUE;
 }
 
@@ -88,7 +91,7 @@ void CDiaryDlg::OnSysCommand(UINT nID, LPARAM lParam)
         dlgAbout.DoModal();
     } else if ((nID & 0xFFF0) == IDM_FIND) {
         OnFind();
-    } else {
+    } else if (!OnEncryptionCommand(nID & 0xFFF0)) {
         CDialog::OnSysCommand(nID, lParam);
     }
 }
@@ -118,5 +121,6 @@ HCURSOR CDiaryDlg::OnQueryDragIcon()
 void CDiaryDlg::OnDestroy()
 {
     CDialog::OnDestroy();
-    SaveDiary();
+    if (!m_bLeftUnopened)
+        SaveDiary();
 }

@@ -14,6 +14,7 @@
 #include "diary/DiaryRead.h"
 #include "diary/DiaryLimits.h"
 #include "diary/DiaryStore.h"
+#include "diary/OtherVersions.h"
 #include "res/resource.h"
 
 class CTextOutStream;
@@ -86,6 +87,12 @@ public:
     // Help.
     void OnHelp();
 
+    // The encrypted diary: the system menu's items, and Output's question.
+    void OnEncryptDiary();
+    void OnChangePassphrase();
+    void OnRemoveEncryption();
+    bool PlainReportAllowed();
+
     // Find: Ctrl+F and the system menu, F3 and Shift+F3.
     void SetUpFind();
     void OnFind();
@@ -114,9 +121,28 @@ private:
     // Start: a journal left behind, and what is already known to be wrong.
     void RecoverEdits();
     void WarnAtStart(bool bAlone, long nOtherPid);
+    // Other versions of the diary: merged at the start and before a save.
+    void MergeAtStart();
+    std::vector<OtherVersionFile> MergeBeforeSave(std::vector<CString>& notices);
+    void SetMergedCopiesAside(const std::vector<OtherVersionFile>& taken, std::vector<CString>& notices);
+    std::vector<DiaryEntryText> RowsTopFirst() const;
+    void ReplaceRows(const std::vector<DiaryEntryText>& rowsTopFirst);
+    // Writes vl.dat from the list now, and the run goes on.
+    bool SaveListNow(std::vector<CString>& notices);
     // Each change to the rows goes to the journal before its handler returns.
     void RecordEdit(const JournalEdit& edit);
     void Notify(const CString& strText);
+    // Start: the passphrase of an encrypted "vl.dat", before anything in the
+    // folder is touched. False when the dialog ended instead (Cancel, or a
+    // file that cannot be opened).
+    bool OpenEncryptedDiary();
+    // The system menu's encryption items for the diary as it is now.
+    void ShowEncryptionItems();
+    bool OnEncryptionCommand(UINT nCommand);
+    bool MayRekey();
+    void RekeyDiary(std::shared_ptr<const DiaryCodec> codec, const CString& strDone);
+    // The rows as the diary file holds them, read from the list alone.
+    void WriteListRows(CTextOutStream& file);
 
     // "vl.dat" exists but could not be read whole at start: saving the list
     // over it would lose entries, so it is left alone.
@@ -129,4 +155,6 @@ private:
     bool m_bReplaying = false;
     bool m_bCannotSave = false;
     std::unique_ptr<CEntryFinder> m_pFinder;  // made when Find is first used
+    // An encrypted diary that was not opened at start: nothing is saved.
+    bool m_bLeftUnopened = false;
 };

@@ -12,6 +12,8 @@ void CDiaryDlg::SaveDiary()
 {
     // Whether this run changed the list, asked before the rows are turned
     // for writing (turning them is no change).
+    std::vector<CString> notices;
+    const std::vector<OtherVersionFile> taken = MergeBeforeSave(notices);
     const bool bChanged = m_list.GetModificationCount() != m_nLoadedVersion;
     ReverseRows();
     m_list.SetRedraw(FALSE);
@@ -23,13 +25,17 @@ void CDiaryDlg::SaveDiary()
         m_store.SaveRun(bChanged, !m_bDiaryUnreadable, bAnything, [this](CTextOutStream& file) { WriteDiaryRows(file); });
     if (!report.saved)
         MessageBox("Save to File", "Error Writing File", MB_OK);
+    if (report.saved) {
+        SetMergedCopiesAside(taken, notices);
+    }
+    notices.insert(notices.end(), report.notices.begin(), report.notices.end());
 
     ReverseRows();
     m_list.SetRedraw(TRUE);
     m_list.Invalidate(TRUE);
     ClearFields();
     UpdateData(FALSE);
-    for (const CString& strNotice : report.notices)
+    for (const CString& strNotice : notices)
         Notify(strNotice);
 }
 
@@ -40,24 +46,10 @@ BOOL CDiaryDlg::OnQueryEndSession()
     // them), and the run goes on with a new journal for the saved version.
     // A save that fails is left to the end, which tells it; the journal
     // still holds every edit.
-    if (m_bDiaryUnreadable || m_list.GetModificationCount() == m_nLoadedVersion)
-        return TRUE;
     std::vector<CString> notices;
-    CTextOutStream file(kDiaryFile);
-    if (!file.fail()) {
-        m_store.WatchOutput(file);
-        std::string strRecord(kDiaryCreatorLine);
-        for (int i = m_list.GetItemCount() - 1; i >= 0; --i) {
-            AppendDiaryRecord(strRecord, m_list.GetItemText(i, 0), m_list.GetItemText(i, 1),
-                              m_list.GetItemText(i, 2));
-            file.write(strRecord);
-            strRecord.clear();
-        }
-        if (m_store.Replace(file, &notices)) {
-            m_store.GoOnAfterSave();
-            m_nLoadedVersion = m_list.GetModificationCount();
-        }
-    }
+    const std::vector<OtherVersionFile> taken = MergeBeforeSave(notices);
+    if (!m_bDiaryUnreadable && m_list.GetModificationCount() != m_nLoadedVersion && SaveListNow(notices))
+        SetMergedCopiesAside(taken, notices);
     for (const CString& strNotice : notices)
         Notify(strNotice);
     return TRUE;

@@ -10,7 +10,8 @@
 void CDiaryDlg::OnOutput()
 {
     UpdateData(TRUE);
-    GenerateReport();
+    if (PlainReportAllowed())
+        GenerateReport();
     UpdateData(FALSE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "diary/DiaryRead.h"
 #include "diary/DiaryUnlock.h"
+#include "diary/VersionMerge.h"
 #include "diary/DiaryWrite.h"
 #include "platform/io/TextFile.h"
 
@@ -61,7 +62,51 @@ bool DiarySession::Open(Mode mode, std::string& error)
     for (const std::string& aside : keptAside)
         m_notes.push_back("changes left by an earlier run that do not belong to this vl.dat were kept as " + aside);
     m_bOpen = true;
+    return TakeInOtherVersions(error);
+}
+
+bool DiarySession::TakeInOtherVersions(std::string& error)
+{
+    if (FindOtherVersions().empty()) {
+        if (m_mode == Mode::Change)
+            m_store.Merging().AdoptRead();
+        return true;
+    }
+    VersionMergeOutcome outcome = MergeWaitingVersions(m_rows.ToVector(), m_store.Codec(), m_store.Merging());
+    if (outcome.changed)
+        m_rows = DiaryRows(outcome.rows);
+    outcome.rows.clear();
+    m_bMerged = !outcome.taken.empty();
+    if (m_mode == Mode::Look) {
+        if (m_bMerged)
+            m_notes.push_back(outcome.Message() +
+                              " (Not saved: start Velmora or run velmora merge to take them in for good.)");
+        return true;
+    }
+    // The merged diary is saved at once, before the copies go: a crash in
+    // between merges them again, which changes nothing.
+    std::vector<CString> notices;
+    if (outcome.changed &&
+        !m_store.SaveNow([this](CTextOutStream& file) { WriteDiaryRows(m_rows, file); }, &notices)) {
+        error = "the other versions of the diary could not be merged: vl.dat could not be saved";
+        return false;
+    }
+    for (const CString& notice : notices)
+        m_notes.push_back(notice.str());
+    SetTakenAside(outcome.taken, m_notes);
+    m_notes.push_back(outcome.Message());
     return true;
+}
+
+void DiarySession::SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notes)
+{
+    for (const OtherVersionFile& copy : taken) {
+        std::string aside;
+        if (!SetMergedCopyAside(copy, &aside))
+            notes.push_back(copy.path + " was merged but could not be moved into " + kBackupFolder);
+    }
+    // What was read came from elsewhere: once it is merged, it is the base.
+    m_store.Merging().AdoptRead();
 }
 
 bool DiarySession::Unlock(std::string& error)
@@ -110,6 +155,9 @@ bool DiarySession::Rekey(std::shared_ptr<const DiaryCodec> codec, std::string& e
         error = report.error;
         return false;
     }
+    if (!report.preserved.empty())
+        notes.push_back("vl.dat held lines Velmora does not understand; the file as it was is kept as " +
+                        report.preserved);
     for (const std::string& name : report.leftAlone)
         notes.push_back(name + " could not be rewritten (it does not open with the diary's key) and was left as it is");
     return true;
@@ -120,6 +168,29 @@ bool DiarySession::Save(std::string& error, std::vector<std::string>& notes)
     if (!m_bOpen || m_mode != Mode::Change) {
         error = "the diary was not opened for changing";
         return false;
+    }
+    // Another program's vl.dat, put in place while this ran, and versions a
+    // sync tool left meanwhile are merged first.
+    if (m_store.DiskChanged()) {
+        std::string read;
+        const bool readKnown = m_store.TextAsRead(read);
+        VersionMergeOutcome outcome =
+            MergeChangedDiary(m_rows.ToVector(), kDiaryFile, readKnown ? &read : nullptr, m_store.Codec(), m_store.Merging());
+        std::string copy;
+        if (outcome.unreadable.empty() && m_store.AcceptDiskVersion(&copy)) {
+            if (outcome.changed)
+                m_rows = DiaryRows(outcome.rows);
+            notes.push_back(outcome.Message() + " The other version was kept as " + copy + ".");
+        }
+    }
+    std::vector<OtherVersionFile> taken;
+    if (!FindOtherVersions().empty()) {
+        VersionMergeOutcome outcome = MergeWaitingVersions(m_rows.ToVector(), m_store.Codec(), m_store.Merging());
+        if (outcome.changed)
+            m_rows = DiaryRows(outcome.rows);
+        if (!outcome.taken.empty())
+            notes.push_back(outcome.Message());
+        taken = std::move(outcome.taken);
     }
     // Nothing is rescued elsewhere: the command's input is still the user's,
     // and a journal taken over stays beside "vl.dat".
@@ -132,5 +203,6 @@ bool DiarySession::Save(std::string& error, std::vector<std::string>& notes)
         error = "vl.dat could not be saved (is the disk full, or the folder read-only?); it was left as it was";
         return false;
     }
+    SetTakenAside(taken, notes);
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "diary/DiaryRows.h"
 #include "diary/DiaryStore.h"
+#include "diary/OtherVersions.h"
 #include "diary/crypto/Passphrase.h"
 
 class DiarySession {
@@ -53,8 +54,15 @@ public:
     // new passphrase, decrypting it); see CDiaryStore::Rekey.
     bool Rekey(std::shared_ptr<const DiaryCodec> codec, std::string& error, std::vector<std::string>& notes);
 
+    // Whether the opening took in other versions of the diary.
+    bool Merged() const { return m_bMerged; }
+
 private:
     bool Unlock(std::string& error);
+    // The other versions waiting beside "vl.dat": merged into the rows; when
+    // changing, saved at once and set aside.
+    bool TakeInOtherVersions(std::string& error);
+    void SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notes);
 
     CDiaryStore m_store;
     PassphraseSource m_passphrase;
@@ -62,5 +70,6 @@ private:
     std::vector<std::string> m_notes;
     Mode m_mode = Mode::Look;
     bool m_bOpen = false;
+    bool m_bMerged = false;
     bool m_bEnded = false;
 };

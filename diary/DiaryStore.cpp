@@ -1,5 +1,6 @@
 #include "diary/DiaryStore.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +51,8 @@ CDiaryStore::CDiaryStore() : m_lock(kLockFile) {}
 
 CDiaryStore::~CDiaryStore()
 {
+    if (m_readFd >= 0)
+        ::close(m_readFd);
     // A dialog dropped without ending its run (only a program can do that,
     // never a crash): its journal goes with it.
     if (!m_bRunEnded && m_journal.IsOpen())
@@ -71,7 +74,11 @@ bool CDiaryStore::Lock(long* pHolderPid)
 CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater)
 {
     DiaryFileText file;
-    static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile);
+    static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile, m_lock.Held());
+    if (m_readFd >= 0)
+        ::close(m_readFd);
+    m_readFd = file.fd;
+    file.fd = -1;
     if (!file.opened)
         return file;
     m_stampAtRead = file.stamp;
@@ -96,6 +103,7 @@ CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater)
     } else {
         m_textHash = m_base.sha256;
     }
+    m_mergeBase.NoteRead(m_textHash);
     return file;
 }
 
@@ -103,6 +111,35 @@ void CDiaryStore::SetReadHash(const std::string& sha256)
 {
     m_base.sha256 = sha256;
     m_textHash = sha256;
+    m_mergeBase.NoteRead(m_textHash);
+}
+
+bool CDiaryStore::DiskChanged() const
+{
+    const FileStamp now = StampOfFile(kDiaryFile);
+    if (!now.exists || now == m_stampAtRead)
+        return false;
+    std::string digest;
+    return !(now.size == m_stampAtRead.size && Sha256::OfFile(kDiaryFile, digest) && digest == m_base.sha256);
+}
+
+bool CDiaryStore::TextAsRead(std::string& text) const
+{
+    std::string bytes;
+    if (m_readFd < 0 || !ReadOpenFileWhole(m_readFd, bytes) || static_cast<std::int64_t>(bytes.size()) != m_base.size ||
+        Sha256::Of(bytes) != m_base.sha256)
+        return false;
+    std::string detail;
+    return m_codec->Open(bytes, text, detail) == DiaryCodec::Status::Ok;
+}
+
+bool CDiaryStore::AcceptDiskVersion(std::string* copyName)
+{
+    if (!CopyAside(kDiaryFile, "conflict-merged", copyName))
+        return false;
+    m_stampAtRead = StampOfFile(kDiaryFile);
+    m_mergeBase.ForgetRead();
+    return true;
 }
 
 std::string CDiaryStore::FreeName(const std::string& folder, const std::string& prefix,
@@ -358,9 +395,16 @@ bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
                                 CString(copy) + ".");
     }
     // The version being replaced is kept; an empty one holds nothing.
-    const bool bBackupFailed = now.exists && now.size > 0 && !CopyAside(target, "", nullptr);
+    std::string backup;
+    const bool bBackupFailed = now.exists && now.size > 0 && !CopyAside(target, "", &backup);
+    if (!bBackupFailed && !changedOnDisk)
+        m_mergeBase.NoteReadKept(backup);
     if (now.exists && now.size > 0 && !bBackupFailed)
         PruneBackups();
+    // Known as this computer's own before it is in place: no crash can
+    // leave it taken for a version that came from elsewhere.
+    if (m_lock.Held())
+        m_mergeBase.NoteWriting(written);
     if (!file.commit())
         return false;
     // The file just written is what a journal from now on applies to.
@@ -372,6 +416,11 @@ bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
     }
     m_stampAtRead = StampOfFile(target);
     m_bUnderstood = true;  // the writer's own now
+    // What a later merge of another program's version is made against.
+    if (m_readFd >= 0) {
+        ::close(m_readFd);
+        m_readFd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     if (bBackupFailed && !m_bBackupFailureTold) {
         m_bBackupFailureTold = true;
         if (pNotices)
@@ -381,6 +430,19 @@ bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
                                 " (the disk may be full, or the folder cannot be written).\n\nYour diary has been "
                                 "saved.");
     }
+    return true;
+}
+
+bool CDiaryStore::SaveNow(const std::function<void(CTextOutStream&)>& writeRows, std::vector<CString>* pNotices)
+{
+    CTextOutStream file(kDiaryFile);
+    if (file.fail())
+        return false;
+    WatchOutput(file);
+    writeRows(file);
+    if (!Replace(file, pNotices))
+        return false;
+    GoOnAfterSave();
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "diary/DiaryCodec.h"
 #include "diary/DiaryFormat.h"
 #include "diary/EditJournal.h"
+#include "diary/MergeBase.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/LockFile.h"
 #include "platform/io/Sha256.h"
@@ -89,6 +90,23 @@ public:
     bool Record(const JournalEdit& edit);
     bool JournalFailed() const { return m_bJournalFailed; }
 
+    // ---- other versions -------------------------------------------------------
+    bool HoldsLock() const { return m_lock.Held(); }
+    // This computer's merge base and the version this run read (held only
+    // by the run that holds the folder's lock).
+    MergeBase& Merging() { return m_mergeBase; }
+    // Whether another program put another "vl.dat" in place since this run
+    // read (or last wrote) it.
+    bool DiskChanged() const;
+    // That version has been merged into the rows: a copy of it is kept
+    // (vl-backups/...-conflict-merged.dat, named in `copyName`) and the save
+    // replaces it without keeping it as a conflict copy again.
+    bool AcceptDiskVersion(std::string* copyName);
+    // The text of "vl.dat" as this run read it (kept open, so another
+    // version put in its place does not take it away); false when it is not
+    // the same any more.
+    bool TextAsRead(std::string& text) const;
+
     // ---- end ------------------------------------------------------------------
     // Hashes what the writer writes, to see whether it changes anything.
     void WatchOutput(CTextOutStream& file);
@@ -101,6 +119,10 @@ public:
     // pNotices gets what the user should be told. False when the file was
     // not replaced. After it, the saved file is the one the store knows.
     bool Replace(CTextOutStream& file, std::vector<CString>* pNotices);
+    // Writes the rows in place of "vl.dat" now and goes on with the run (a
+    // new journal for the saved version); false when "vl.dat" was left as it
+    // was (the journal then still holds every edit).
+    bool SaveNow(const std::function<void(CTextOutStream&)>& writeRows, std::vector<CString>* pNotices);
     // A save while the run goes on (the session manager's request): the
     // journal's edits are saved, so it goes; the next edit starts a new one
     // on the saved version.
@@ -135,13 +157,16 @@ public:
     // aside. Each is replaced atomically and durably, so the old form of a
     // file goes only once its new form is on disk; a file that does not
     // open with the old codec (nor the new one, as after a rekey cut short)
-    // is left as it is and named. The run's journal starts afresh. Needs
+    // is left as it is and named. A "vl.dat" with lines the writer would
+    // drop is first kept as a preserved copy (as a save keeps it), which is
+    // then rewritten with the rest. The run's journal starts afresh. Needs
     // the folder's lock, and a "vl.dat" that is still the one read.
     struct RekeyReport {
         bool ok = false;
         std::string error;                   // when !ok: nothing was changed
         int rewritten = 0;                   // copies in the backup folder
         std::vector<std::string> leftAlone;  // copies that could not be rewritten
+        std::string preserved;               // a copy kept of a "vl.dat" not fully understood
     };
     RekeyReport Rekey(std::shared_ptr<const DiaryCodec> codec, const std::function<void(CTextOutStream&)>& writeRows);
 
@@ -180,4 +205,6 @@ private:
     bool m_bJournalFailed = false;
     bool m_bBackupFailureTold = false;
     bool m_bRunEnded = false;
+    MergeBase m_mergeBase;
+    int m_readFd = -1;  // "vl.dat" as read, while this run has the folder
 };

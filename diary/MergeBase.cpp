@@ -111,26 +111,30 @@ bool MergeBase::NoteWriting(const std::string& textHash)
     return SaveState();
 }
 
-void MergeBase::HoldRead(const std::string& diaryFile, const std::string& textHash)
+void MergeBase::NoteRead(const std::string& textHash)
 {
-    m_heldHash.clear();
-    if (Wrote(textHash) || Hex(textHash) == m_baseHash || !MakeFolders(kBackupFolder))
-        return;
-    const std::string held = JoinPath(kBackupFolder, "base-" + m_computer + ".dat.new");
-    RemoveFile(held);
-    if (LinkOrCopyFile(diaryFile, held))
-        m_heldHash = Hex(textHash);
+    m_readHash = textHash;
+    m_readFromElsewhere = !Wrote(textHash) && Hex(textHash) != m_baseHash;
+    m_readKept.clear();
 }
 
-bool MergeBase::AdoptHeld()
+void MergeBase::NoteReadKept(const std::string& backup)
 {
-    if (m_heldHash.empty())
+    if (m_readFromElsewhere && m_readKept.empty())
+        m_readKept = backup;
+}
+
+bool MergeBase::AdoptRead()
+{
+    if (!m_readFromElsewhere || m_readKept.empty() || !NameExists(m_readKept))
         return true;
-    const std::string held = JoinPath(kBackupFolder, "base-" + m_computer + ".dat.new");
-    if (!RenameFile(held, JoinPath(kBackupFolder, "base-" + m_computer + ".dat")))
+    const std::string base = JoinPath(kBackupFolder, "base-" + m_computer + ".dat");
+    const std::string fresh = base + ".new";
+    RemoveFile(fresh);
+    if (!LinkOrCopyFile(m_readKept, fresh) || !RenameFile(fresh, base))
         return false;
     SyncFolder(kBackupFolder);
-    m_baseHash = m_heldHash;
-    m_heldHash.clear();
+    m_baseHash = Hex(m_readHash);
+    m_readFromElsewhere = false;
     return SaveState();
 }

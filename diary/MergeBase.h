@@ -4,14 +4,19 @@
 // that came from elsewhere, so the other computers' later versions grew
 // from it). A version this computer wrote is never the base: merged against
 // its own writing, another computer's version would seem to have removed
-// every entry written here since.
+// every entry written here since. An older base is safe (a merge against it
+// may keep an entry twice or bring back one removed elsewhere, never lose
+// one), a base that is no ancestor is not: so the base moves on only once
+// the versions waiting have been merged and set aside.
 //
 // Kept per computer in the backup folder, which a sync tool may carry to
 // the other computers too (each uses only its own):
-//   vl-backups/base-<computer>.dat   the base (a hard link where possible)
+//   vl-backups/base-<computer>.dat   the base (a hard link to the backup the
+//                                    save made of it, where possible)
 //   vl-backups/base-<computer>.txt   its text's hash, and the hashes of the
 //                                    versions this computer wrote lately
-// <computer> is a random id kept in the user's data folder.
+// <computer> is a random id kept in the user's data folder. Nothing is
+// written at a start that saves nothing.
 #pragma once
 
 #include <string>
@@ -34,12 +39,15 @@ public:
     // version of ours unknown as ours).
     bool NoteWriting(const std::string& textHash);
 
-    // Right after "vl.dat" is read: when it came from elsewhere, a link to
-    // it is put by (the file may be replaced before the base moves on).
-    void HoldRead(const std::string& diaryFile, const std::string& textHash);
-    // Once the versions waiting have been merged: the version held becomes
-    // the base.
-    bool AdoptHeld();
+    // Right after "vl.dat" is read: the hash of its text.
+    void NoteRead(const std::string& textHash);
+    // The version read is no longer the one a save replaces.
+    void ForgetRead() { m_readFromElsewhere = false; }
+    // A save replaced the version read and kept it as `backup`.
+    void NoteReadKept(const std::string& backup);
+    // Once the versions waiting have been merged and set aside: the version
+    // read becomes the base when it came from elsewhere and a save kept it.
+    bool AdoptRead();
 
 private:
     bool SaveState();
@@ -47,7 +55,9 @@ private:
     std::string m_computer;
     std::string m_baseHash;
     std::vector<std::string> m_written;  // newest last
-    std::string m_heldHash;
+    std::string m_readHash;              // raw bytes of the hash
+    bool m_readFromElsewhere = false;
+    std::string m_readKept;  // the backup of the version read
 };
 
 // This computer's id: made once, kept in the user's data folder

@@ -83,6 +83,16 @@ CDiaryStore::RekeyReport CDiaryStore::Rekey(std::shared_ptr<const DiaryCodec> co
     }
     const std::shared_ptr<const DiaryCodec> old = m_codec;
 
+    // Lines the writer would drop are kept, as a save keeps them; the copy
+    // is in the backup folder, so it gets the new form below.
+    if (!m_bUnderstood && !m_bPreserved && now.exists && now.size > 0) {
+        if (!CopyAside(kDiaryFile, "preserved", &report.preserved)) {
+            report.error = "vl.dat holds lines Velmora does not understand, and no copy of it could be kept";
+            return report;
+        }
+        m_bPreserved = true;
+    }
+
     // "vl.dat" first: from here on the diary is in its new form.
     CTextOutStream file(kDiaryFile);
     if (file.fail()) {

@@ -42,6 +42,28 @@ const DialogItemTemplate kAboutItems[] = {
     {ControlKind::PushButton, 1 /* IDOK */, "OK", 178, 7, 50, 14, kButton | WS_GROUP | BS_DEFPUSHBUTTON},
 };
 
+constexpr unsigned kSecretField = kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_PASSWORD;
+
+// The passphrase of an encrypted diary; the prompt says what it is for.
+const DialogItemTemplate kPassphraseItems[] = {
+    {ControlKind::Static, IDC_PASSPHRASE_PROMPT, "", 7, 7, 206, 8, kLabel},
+    {ControlKind::Static, -1, "Passphrase:", 7, 24, 44, 8, kLabel},
+    {ControlKind::Edit, IDC_PASSPHRASE, "", 55, 22, 158, 14, kSecretField},
+    {ControlKind::PushButton, 1 /* IDOK */, "OK", 109, 42, 50, 14, kButton | WS_GROUP | BS_DEFPUSHBUTTON},
+    {ControlKind::PushButton, 2 /* IDCANCEL */, "Cancel", 163, 42, 50, 14, kButton},
+};
+
+// A new passphrase, typed twice.
+const DialogItemTemplate kNewPassphraseItems[] = {
+    {ControlKind::Static, IDC_PASSPHRASE_PROMPT, "", 7, 7, 206, 8, kLabel},
+    {ControlKind::Static, -1, "Passphrase:", 7, 24, 44, 8, kLabel},
+    {ControlKind::Edit, IDC_PASSPHRASE, "", 55, 22, 158, 14, kSecretField},
+    {ControlKind::Static, -1, "Again:", 7, 42, 44, 8, kLabel},
+    {ControlKind::Edit, IDC_PASSPHRASE_AGAIN, "", 55, 40, 158, 14, kSecretField},
+    {ControlKind::PushButton, 1 /* IDOK */, "OK", 109, 60, 50, 14, kButton | WS_GROUP | BS_DEFPUSHBUTTON},
+    {ControlKind::PushButton, 2 /* IDCANCEL */, "Cancel", 163, 60, 50, 14, kButton},
+};
+
 constexpr unsigned kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 template <std::size_t N>
@@ -56,6 +78,8 @@ const DialogTemplate kTemplates[] = {
                  kMainItems),
     MakeTemplate(IDD_DATE_SELECT, "Date Selection", 186, 113, kDialogStyle, kDateSelectItems),
     MakeTemplate(IDD_ABOUTBOX, "About Velmora", 235, 55, kDialogStyle, kAboutItems),
+    MakeTemplate(IDD_PASSPHRASE, "Passphrase", 220, 63, kDialogStyle, kPassphraseItems),
+    MakeTemplate(IDD_NEW_PASSPHRASE, "New Passphrase", 220, 81, kDialogStyle, kNewPassphraseItems),
 };
 
 struct AccessibleName {

@@ -33,6 +33,7 @@ enum DialogStyle : unsigned {
     DL_MOVE_Y = 1u << 21,
     DL_SIZE_X = 1u << 22,
     DL_SIZE_Y = 1u << 23,
+    ES_PASSWORD = 1u << 24,  // shows a mark for each character typed
 };
 
 enum class ControlKind { Edit,

@@ -13,6 +13,9 @@ const StringEntry kStrings[] = {
     {IDS_ABOUTBOX, "&About Velmora..."},
     {IDP_SOCKETS_INIT_FAILED, "Windows sockets initialization failed."},
     {IDS_FIND, "&Find...\tCtrl+F"},
+    {IDS_ENCRYPT_DIARY, "&Encrypt Diary..."},
+    {IDS_CHANGE_PASSPHRASE, "Change &Passphrase..."},
+    {IDS_REMOVE_ENCRYPTION, "&Remove Encryption..."},
 };
 
 }  // namespace

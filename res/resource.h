@@ -5,11 +5,16 @@
 #define IDD_ABOUTBOX 100
 #define IDD_VELMORA_DIALOG 102
 #define IDD_DATE_SELECT 130
+#define IDD_PASSPHRASE 131
+#define IDD_NEW_PASSPHRASE 132
 
 // Strings.
 #define IDS_ABOUTBOX 101
 #define IDP_SOCKETS_INIT_FAILED 103
 #define IDS_FIND 104
+#define IDS_ENCRYPT_DIARY 105
+#define IDS_CHANGE_PASSPHRASE 106
+#define IDS_REMOVE_ENCRYPTION 107
 
 // Icon.
 #define IDR_MAINFRAME 128
@@ -32,9 +37,17 @@
 // Controls of the date selection dialog.
 #define IDC_CALENDAR 1053
 
-// System menu commands: the About box, Find.
+// Controls of the passphrase dialogs.
+#define IDC_PASSPHRASE_PROMPT 1060
+#define IDC_PASSPHRASE 1061
+#define IDC_PASSPHRASE_AGAIN 1062
+
+// System menu commands: the About box, Find, encryption.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_FIND 0x0020
+#define IDM_ENCRYPT_DIARY 0x0030
+#define IDM_CHANGE_PASSPHRASE 0x0040
+#define IDM_REMOVE_ENCRYPTION 0x0050
 
 // Commands of the main dialog's accelerators.
 #define ID_EDIT_FIND 32771

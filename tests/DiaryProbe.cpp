@@ -5,11 +5,21 @@
 // Yes or OK.
 //
 // Steps:
+//   long-read                the progress window shows for any read
 //   add DATE TITLE TEXT      the fields, then Add
 //   pick ROW                 a row selected, then the click on it
 //   update DATE TITLE TEXT   the fields, then Update
 //   remove                   Remove
 //   sort COLUMN              a click on a column heading
+//   least-kdf-cost           new passphrases get the least key derivation
+//                            cost (tests only; before the window, as below)
+//   passphrase TEXT          the answer to the next passphrase dialog (the
+//                            one at start too: given before the other
+//                            steps); a dialog with none left is cancelled.
+//                            Each dialog is printed as "PASSPHRASE<tab>prompt"
+//   kill-in-save STEP BYTES  SIGKILL at that step of writing vl.dat (write:
+//                            before more than BYTES bytes; sync, commit,
+//                            folder-sync)
 //   fail-journal BYTES       the journal's writes stop after BYTES bytes
 //   fail-truncate            and a failed write cannot be cut off again
 //   journal-ok               the journal's writes succeed again
@@ -24,21 +34,29 @@
 //   request-end              with run: once READY, the request, then the
 //                            application's end (aboutToQuit)
 // Without "run" the window is destroyed at the end, which saves the diary.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "platform/ui/CWinApp.h"
 #include "app/DiaryApp.h"
 #include "app/DiaryDlg.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/io/WriteFaults.h"
+#include "diary/crypto/MasterKey.h"
 
 namespace {
 
@@ -76,6 +94,18 @@ void RunSteps(CDiaryDlg& dlg, const std::vector<std::string>& args, std::size_t&
             LRESULT result = 0;
             dlg.OnColumnClickList(&nm.hdr, &result);
             i += 2;
+        } else if (step == "kill-in-save") {
+            static const std::map<std::string, WriteStep> kSteps = {{"write", WriteStep::Write},
+                                                                    {"sync", WriteStep::Sync},
+                                                                    {"commit", WriteStep::Commit},
+                                                                    {"folder-sync", WriteStep::FolderSync}};
+            const auto at = kSteps.find(arg(1));
+            if (at == kSteps.end()) {
+                Say("UNKNOWN SAVE STEP " + arg(1));
+                std::exit(3);
+            }
+            AfxSetWriteFault(WriteFault{at->second, std::atoll(arg(2).c_str()), "vl.dat", true});
+            i += 3;
         } else if (step == "fail-journal") {
             AfxSetWriteFault(WriteFault{WriteStep::Write, std::atoll(arg(1).c_str()), ".journal"});
             i += 2;
@@ -116,6 +146,40 @@ void RunSteps(CDiaryDlg& dlg, const std::vector<std::string>& args, std::size_t&
     }
 }
 
+// Answers each passphrase dialog as it opens with the next passphrase (in
+// every field it has), or cancels it when none is left.
+void AnswerPassphraseDialogs(std::deque<std::string> answers)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [answers]() mutable {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        QList<QLineEdit*> fields;
+        for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+            if (field->echoMode() == QLineEdit::Password)
+                fields.push_back(field);
+        if (fields.isEmpty())
+            return;
+        dialog->setProperty("answered", true);
+        QString prompt;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->buddy() == nullptr && !label->text().isEmpty())
+                prompt = label->text();
+        Say("PASSPHRASE\t" + prompt.toStdString());
+        if (answers.empty()) {
+            dialog->reject();
+            return;
+        }
+        for (QLineEdit* field : fields)
+            field->setText(QString::fromStdString(answers.front()));
+        answers.pop_front();
+        dialog->accept();
+    });
+    poll->start();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -131,13 +195,36 @@ int main(int argc, char** argv)
         Say("BOX\t" + text + "\t" + request.caption.str());
         return (request.nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
     });
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // Settings for the whole run, the start included.
+    std::deque<std::string> passphrases;
+    for (std::size_t k = 0; k < args.size();) {
+        if (args[k] == "long-read") {
+            CProgressWindow::SetThresholds(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(k));
+        } else if (args[k] == "least-kdf-cost") {
+            UseLeastKdfCostForTests(true);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(k));
+        } else if (args[k] == "passphrase" && k + 1 < args.size()) {
+            passphrases.push_back(args[k + 1]);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(k), args.begin() + static_cast<std::ptrdiff_t>(k) + 2);
+        } else {
+            ++k;
+        }
+    }
+    AnswerPassphraseDialogs(std::move(passphrases));
+    std::size_t i = 0;
     CDiaryDlg dlg;
     app.m_pMainWnd = &dlg;
     if (!dlg.Create())
         return 2;
+    if (dlg.IsEnded()) {
+        // Not opened (Cancel at the passphrase, a file that cannot be opened).
+        dlg.DestroyWindow();
+        Say("ENDED\t" + std::to_string(dlg.GetResult()));
+        return 0;
+    }
     Say("ROWS\t" + std::to_string(dlg.m_list.GetItemCount()));
-    std::size_t i = 0;
     bool run = false;
     std::string inside;
     RunSteps(dlg, args, i, run, inside);

@@ -23,19 +23,25 @@ const std::string kHelpPage = VELMORA_HELP_ADDRESS;
 
 class AboutHelpTest : public DiaryTest {};
 
-TEST_F(AboutHelpTest, TheSystemMenuEndsWithASeparatorTheAboutItemAndFind)
+// Close, then the program's items: About and Find, then encryption (for a
+// plain diary, Encrypt Diary).
+TEST_F(AboutHelpTest, TheSystemMenuHoldsTheAboutItemFindAndEncryption)
 {
     Open();
     CMenu* menu = dlg->GetSystemMenu(FALSE);
     ASSERT_NE(menu, nullptr);
-    const int n = menu->GetMenuItemCount();
-    ASSERT_GE(n, 4);
-    EXPECT_EQ(menu->GetMenuItemID(0), SC_CLOSE);
-    EXPECT_EQ(menu->GetMenuItemID(n - 3), 0u);  // the separator
-    EXPECT_EQ(menu->GetMenuItemText(n - 2).str(), "&About Velmora...");
-    EXPECT_EQ(menu->GetMenuItemID(n - 2), static_cast<UINT>(IDM_ABOUTBOX));
-    EXPECT_EQ(menu->GetMenuItemText(n - 1).str(), "&Find...\tCtrl+F");
-    EXPECT_EQ(menu->GetMenuItemID(n - 1), static_cast<UINT>(IDM_FIND));
+    std::vector<std::pair<std::string, UINT>> items;
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+        items.emplace_back(menu->GetMenuItemText(i).str(), menu->GetMenuItemID(i));
+    const std::vector<std::pair<std::string, UINT>> expected = {
+        {"Close", SC_CLOSE},
+        {"", 0},
+        {"&About Velmora...", IDM_ABOUTBOX},
+        {"&Find...\tCtrl+F", IDM_FIND},
+        {"", 0},
+        {"&Encrypt Diary...", IDM_ENCRYPT_DIARY},
+    };
+    EXPECT_EQ(items, expected);
 }
 
 TEST_F(AboutHelpTest, TheAboutBoxClosesEveryWayAndChangesNothing)
@@ -134,7 +140,7 @@ TEST_F(AboutHelpTest, ARightClickOnTheFreeAreaOpensTheSystemMenu)
     QTimer::singleShot(0, [&aboutShown] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        QAction* about = menu->actions().at(menu->actions().size() - 2);  // before Find
+        QAction* about = menu->actions().at(2);  // after Close and a separator
         EXPECT_EQ(about->text(), "&About Velmora...");
         WhenModalOpens([&aboutShown](QWidget* box) {
             aboutShown = box->windowTitle() == "About Velmora";
@@ -213,7 +219,7 @@ TEST_F(AboutHelpTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAtTheFocusedField)
                 return;
             poll.stop();
             shown = true;
-            EXPECT_EQ(menu->actions().constLast()->text(), "&Find...\tCtrl+F");
+            EXPECT_EQ(menu->actions().constLast()->text(), "&Encrypt Diary...");
             shownAt = menu->pos();
             menu->close();
         });

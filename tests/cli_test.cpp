@@ -64,8 +64,8 @@ TEST_F(CliTest, AddPutsTheEntryOnTopAsAddDoes)
                                                {"2004-07-12", "Trip", "Train"},
                                                {"2004-07-09", "Dentist", "Check-up"}}));
     // The replaced version is kept, as a save from the window keeps it.
-    const std::vector<std::string> backups = FolderEntries("vl-backups");
-    ASSERT_EQ(backups.size(), 1u);
+    const std::vector<std::string> backups = KeptVersions();
+    ASSERT_EQ(backups.size(), 1u) << ::testing::PrintToString(backups);
     EXPECT_EQ(ReadBytes("vl-backups/" + backups[0]), kTwo);
     EXPECT_FALSE(Exists("vl.dat.lock"));
     EXPECT_FALSE(Exists("vl.dat.journal"));
@@ -250,4 +250,41 @@ TEST_F(CliTest, EncryptExportAndDecryptWithAPassphraseFromADescriptor)
     const CommandRun decrypted = Velmora({"decrypt", "--passphrase-fd", "0"}, "correct horse\n");
     ASSERT_EQ(decrypted.exitCode, 0) << decrypted.err;
     EXPECT_EQ(ReadBytes("vl.dat"), diary);
+}
+
+// The command line's search uses Find's matcher: every word, any order,
+// case and accents ignored unless asked; it prints the line of the first
+// match and exits 1 when nothing matches, like grep.
+TEST_F(CliTest, SearchPrintsTheMatchingEntriesTopRowFirst)
+{
+    WriteBytes("vl.dat", DiaryBytes({{"2004-07-15", "Caf\xc3\xa9 in der Stra\xc3\x9f"
+                                                    "e",
+                                      "Erste Zeile<br>zweite mit Kaffee"},
+                                     {"2004-07-12", "Trip", "Train at nine<br>Back on Sunday"},
+                                     {"2004-07-09", "Dentist", "Check-up"}}));
+    struct Case {
+        QStringList words;
+        int exitCode;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"cafe", "strasse"}, 0, "2004-07-15  Caf\xc3\xa9 in der Stra\xc3\x9f"
+                                 "e\n"},
+        {{"sunday", "TRAIN"}, 0, "2004-07-12  Trip\n    Train at nine\n"},
+        {{"back on sunday"}, 0, "2004-07-12  Trip\n    Back on Sunday\n"},
+        {{"sunday back"}, 1, ""},
+        {{"2004-07"}, 0, "2004-07-15  Caf\xc3\xa9 in der Stra\xc3\x9f"
+                         "e\n2004-07-12  Trip\n2004-07-09  Dentist\n"},
+        {{"--match-case", "train"}, 1, ""},
+        {{"--match-case", "Train"}, 0, "2004-07-12  Trip\n    Train at nine\n"},
+        {{"kaffee"}, 0, "2004-07-15  Caf\xc3\xa9 in der Stra\xc3\x9f"
+                        "e\n    zweite mit Kaffee\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = Velmora(QStringList{"search"} + c.words);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.words.join(' ').toStdString() << run.err;
+        EXPECT_EQ(run.out, c.out) << c.words.join(' ').toStdString();
+    }
+    const CommandRun none = Velmora({"search"});
+    EXPECT_EQ(none.exitCode, 2);
 }

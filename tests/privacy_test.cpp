@@ -115,7 +115,7 @@ TEST_F(PrivateFilesTest, EveryFileAndFolderVelmoraMakesIsItsOwnersAloneWhateverT
              Close();
              EXPECT_MODE("vl.dat", 0640);
              EXPECT_MODE("vl-backups", 0700);
-             const std::vector<std::string> backups = FolderEntries("vl-backups");
+             const std::vector<std::string> backups = KeptVersions();
              ASSERT_EQ(backups.size(), 1u);
              EXPECT_MODE("vl-backups/" + backups[0], 0640);  // the replaced file itself
          }},

@@ -22,7 +22,7 @@ const std::string kTwo = DiaryBytes({{"2004-07-12", "Trip", "Train"}, {"2004-07-
 std::vector<std::string> Backups(const char* kind = "")
 {
     std::vector<std::string> names;
-    for (const std::string& name : FolderEntries("vl-backups")) {
+    for (const std::string& name : KeptVersions()) {
         const bool isKind = *kind ? name.find(kind) != std::string::npos
                                   : name.find("conflict") == std::string::npos &&
                                         name.find("preserved") == std::string::npos && name.ends_with(".dat");
@@ -183,7 +183,7 @@ TEST_F(RecoveryTest, ATornTailIsIgnoredAndAJournalOfAnotherDiaryIsKeptAside)
     Open();
     EXPECT_EQ(Rows(), std::vector<std::string>{"2010-10-10|changed meanwhile|"});
     ASSERT_EQ(boxes.shown.size(), 1u);
-    const std::vector<std::string> aside = FolderEntries("vl-backups");
+    const std::vector<std::string> aside = KeptVersions();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("vl-backups/" + aside[0]), std::string::npos) << boxes.shown[0].text;
     EXPECT_EQ(ReadJournal(ReadBytes("vl-backups/" + aside[0])).edits.size(), 1u);
@@ -221,7 +221,11 @@ TEST_F(RecoveryTest, TwoVelmorasInOneFolderLoseNothing)
     EXPECT_FALSE(Exists("vl.dat.lock"));
 }
 
-TEST_F(RecoveryTest, AnOutsideChangeStandsUnlessThisRunChangedSomething)
+// Another program's vl.dat stands when this run changed nothing; when it
+// did, the two are merged against what this run read (the other removed
+// two entries and added one, this run added one), and the other version is
+// still kept.
+TEST_F(RecoveryTest, AnOutsideChangeStandsUnlessThisRunChangedSomethingThenBothAreMerged)
 {
     const std::string outside = DiaryBytes({{"2011-11-11", "written by a sync tool", ""}});
     WriteBytes("vl.dat", kTwo);
@@ -230,7 +234,7 @@ TEST_F(RecoveryTest, AnOutsideChangeStandsUnlessThisRunChangedSomething)
     Close();  // no edits: the other version stands
     EXPECT_EQ(ReadBytes("vl.dat"), outside);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_TRUE(FolderEntries("vl-backups").empty());
+    EXPECT_TRUE(KeptVersions().empty());
 
     WriteBytes("vl.dat", kTwo);
     Open();
@@ -239,12 +243,14 @@ TEST_F(RecoveryTest, AnOutsideChangeStandsUnlessThisRunChangedSomething)
     WriteBytes("vl.dat.new", outside);
     ASSERT_EQ(std::rename("vl.dat.new", "vl.dat"), 0);  // replaced as editors do
     Close();
-    EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2005-05-05", "mine", ""}, {"2004-07-12", "Trip", "Train"}, {"2004-07-09", "Dentist", "Check-up"}}));
+    EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2011-11-11", "written by a sync tool", ""}, {"2005-05-05", "mine", ""}}));
     const std::vector<std::string> conflicts = Backups("conflict");
     ASSERT_EQ(conflicts.size(), 1u);
+    EXPECT_NE(conflicts[0].find("-conflict-merged.dat"), std::string::npos) << conflicts[0];
     EXPECT_EQ(ReadBytes("vl-backups/" + conflicts[0]), outside);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("changed by another program"), std::string::npos);
+    EXPECT_NE(boxes.shown[0].text.find("vl-backups/" + conflicts[0]), std::string::npos);
 }
 
 TEST_F(RecoveryTest, AFileNotFullyUnderstoodIsKeptBeforeItIsReplaced)
@@ -307,7 +313,7 @@ TEST_F(RecoveryTest, BackupsKeepTheNewestTenAndNeverTouchCopies)
         std::snprintf(name, sizeof name, "vl-backups/vl-2026-05-%02d-120000.dat", day);
         WriteBytes(name, "old " + std::to_string(day));
     }
-    WriteBytes("vl-backups/vl-2026-01-01-000000-conflict.dat", "a conflict copy");
+    WriteBytes("vl-backups/vl-2026-01-01-000000-conflict-merged.dat", "a conflict copy merged before");
     WriteBytes("vl-backups/vl-2026-01-01-000000-preserved.dat", "a preserved copy");
     struct stat replaced {};
     ASSERT_EQ(::stat("vl.dat", &replaced), 0);
@@ -320,7 +326,7 @@ TEST_F(RecoveryTest, BackupsKeepTheNewestTenAndNeverTouchCopies)
     EXPECT_EQ(backups.front(), "vl-2026-05-04-120000.dat");  // 1 to 3 pruned
     EXPECT_EQ(backups.back(), "vl-2026-06-15-103000.dat");   // the version this save replaced
     EXPECT_EQ(ReadBytes("vl-backups/" + backups.back()), kTwo);
-    EXPECT_TRUE(Exists("vl-backups/vl-2026-01-01-000000-conflict.dat"));
+    EXPECT_TRUE(Exists("vl-backups/vl-2026-01-01-000000-conflict-merged.dat"));
     EXPECT_TRUE(Exists("vl-backups/vl-2026-01-01-000000-preserved.dat"));
     // Made by a hard link: the backup is the replaced file itself.
     struct stat st {};
@@ -392,8 +398,32 @@ TEST_F(RecoveryTest, ASaveThatChangesNothingWritesNothing)
         ASSERT_EQ(::stat("vl.dat", &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);  // never rewritten
         EXPECT_EQ(ReadBytes("vl.dat"), bytes);
-        EXPECT_TRUE(FolderEntries("vl-backups").empty());
+        EXPECT_TRUE(KeptVersions().empty());
         EXPECT_TRUE(boxes.shown.empty());
         boxes.shown.clear();
     }
+}
+
+// A sync tool's copy of vl.dat from another computer is merged when the
+// window starts: the list holds both sides' entries, a box says what came
+// in, the result is saved at once and the copy moved into vl-backups/.
+TEST_F(RecoveryTest, ASyncToolsCopyIsMergedWhenTheWindowStarts)
+{
+    const std::string copy = "vl (conflicted copy 2026-06-14 101010).dat";
+    WriteBytes("vl.dat", kTwo);
+    WriteBytes(copy, DiaryBytes({{"2004-07-14", "From the laptop", "Written there"},
+                                 {"2004-07-12", "Trip", "Train"},
+                                 {"2004-07-09", "Dentist", "Check-up"}}));
+    Open();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-07-14|From the laptop|Written there", "2004-07-12|Trip|Train",
+                                                "2004-07-09|Dentist|Check-up"}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("Merged 1 entry"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find(copy), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2004-07-14", "From the laptop", "Written there"},
+                                               {"2004-07-12", "Trip", "Train"},
+                                               {"2004-07-09", "Dentist", "Check-up"}}));
+    EXPECT_FALSE(Exists(copy));
+    EXPECT_TRUE(Exists("vl-backups/" + copy));
+    Close();
 }

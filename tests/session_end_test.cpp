@@ -128,7 +128,7 @@ TEST_F(SessionEndTest, TheSessionManagersRequestSavesAndVelmoraRunsOn)
     EXPECT_NE(probe.Output().find("ENDED\t1"), std::string::npos) << probe.Output();
     EXPECT_EQ(ReadBytes("vl.dat"), saved);
     EXPECT_EQ(InodeOf("vl.dat"), inode);  // saved once
-    EXPECT_EQ(FolderEntries("vl-backups").size(), 1u);
+    EXPECT_EQ(KeptVersions().size(), 1u);
 }
 
 class SessionSaveTest : public DiaryTest {
@@ -164,7 +164,7 @@ TEST_F(SessionSaveTest, AfterTheRequestTheJournalStartsAfreshForTheSavedVersion)
     EXPECT_TRUE(dlg->GetSafeWidget()->isVisible());
     EXPECT_EQ(Field(IDC_DATE).str() + "|" + Field(IDC_TITLE).str() + "|" + Field(IDC_TEXT).str(),
               "2005-02-02|half typed|not added yet");
-    EXPECT_EQ(FolderEntries("vl-backups").size(), 1u);
+    EXPECT_EQ(KeptVersions().size(), 1u);
     EXPECT_TRUE(boxes.shown.empty());
 
     Add("2005-03-03", "after the request");
@@ -178,7 +178,7 @@ TEST_F(SessionSaveTest, AfterTheRequestTheJournalStartsAfreshForTheSavedVersion)
     EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2005-03-03", "after the request", ""},
                                                {"2005-01-01", "before the request", ""},
                                                {"2004-07-09", "Dentist", "Check-up"}}));
-    EXPECT_EQ(FolderEntries("vl-backups").size(), 2u);
+    EXPECT_EQ(KeptVersions().size(), 2u);
     EXPECT_FALSE(Exists("vl.dat.journal"));
 }
 

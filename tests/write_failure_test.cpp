@@ -200,7 +200,7 @@ TEST_F(WriteFailureTest, AFolderWhoseNameIsNotUtf8SavesLikeAnyOther)
     const std::string saved = DiaryBytes({{"2005-05-05", "in an odd folder", ""}, {"2004-07-09", "Dentist", "Check-up"}});
     EXPECT_EQ(ReadBytes("vl.dat"), saved);
     // The version it replaced is kept, as anywhere.
-    const std::vector<std::string> backups = FolderEntries("vl-backups");
+    const std::vector<std::string> backups = KeptVersions();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(ReadBytes("vl-backups/" + backups[0]), kOld);
     Open();

@@ -30,6 +30,10 @@ const char kUsage[] =
     "        Adds the entries of another diary, oldest first, each on top; an entry whose\n"
     "        date, title and text are there already is skipped. FORMAT is one of\n"
     "        rednotebook, almanah, lifeograph, jrnl, dayone, minidiary, velmora-json.\n"
+    "  merge [--folder DIR]\n"
+    "        Takes in the other versions of the diary that a sync tool (Syncthing, Nextcloud,\n"
+    "        Dropbox) or Velmora left beside vl.dat, entry by entry, as the window does when\n"
+    "        it starts, and saves the result; the merged copies go into vl-backups/.\n"
     "  encrypt [--folder DIR] [--passphrase-fd N]\n"
     "        Encrypts the diary and every copy of it with a new passphrase (asked twice on\n"
     "        the terminal, or one line of descriptor N). A forgotten passphrase cannot be\n"
@@ -40,8 +44,10 @@ const char kUsage[] =
     "        Changes the passphrase (from a descriptor: the current one on the first line,\n"
     "        the new one on the second).\n"
     "  search [--folder DIR] [--match-case] WORDS...\n"
-    "        Prints the entries in which every word occurs (\"a phrase\" in quotes counts\n"
-    "        as one word): date, title and the line of the text with the first match.\n"
+    "        Prints the entries in which every word occurs, top row first: date and title,\n"
+    "        then the line of the text with the first match. Case and accents do not count\n"
+    "        unless --match-case is given; a word with spaces (quoted for the shell) is a\n"
+    "        phrase. Exits 1 when no entry matches.\n"
     "\n"
     "  --help       this text\n"
     "  --version    the version\n"
@@ -64,6 +70,8 @@ const std::map<std::string, Runner>& CommandTable()
         {"encrypt", RunEncrypt},
         {"decrypt", RunDecrypt},
         {"passwd", RunPasswd},
+        {"search", RunSearch},
+        {"merge", RunMerge},
     };
     return table;
 }

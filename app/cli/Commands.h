@@ -22,6 +22,8 @@ int RunImport(const CommandArgs& args);
 int RunEncrypt(const CommandArgs& args);
 int RunDecrypt(const CommandArgs& args);
 int RunPasswd(const CommandArgs& args);
+int RunSearch(const CommandArgs& args);
+int RunMerge(const CommandArgs& args);
 
 // One plain line on standard error ("velmora: ..."); returns kExitError.
 int Fail(const std::string& message);

@@ -22,6 +22,24 @@ std::int64_t NumberIn(const char* name)
     return value;
 }
 
+// The number after "<field> " in a file of such lines, or -1.
+std::int64_t FieldIn(const char* name, const char* field)
+{
+    long long value = -1;
+    if (std::FILE* f = std::fopen(name, "r")) {
+        char key[64];
+        long long number = 0;
+        while (std::fscanf(f, "%63s %lld", key, &number) == 2) {
+            if (std::strcmp(key, field) == 0) {
+                value = number;
+                break;
+            }
+        }
+        std::fclose(f);
+    }
+    return value;
+}
+
 // Room left under a resource limit, given what the process holds of it.
 std::int64_t RoomUnder(int resource, std::int64_t used)
 {
@@ -63,15 +81,22 @@ std::int64_t AfxUsableMemory()
     const std::int64_t mapped = static_cast<std::int64_t>(pages) * ::sysconf(_SC_PAGESIZE);
     usable = std::min(usable, RoomUnder(RLIMIT_AS, mapped));
     usable = std::min(usable, RoomUnder(RLIMIT_DATA, 0));
-    // A control group (a container, a systemd slice) may allow less; its
-    // files are named one way in version 2 and another in version 1.
-    const char* const groups[][2] = {
-        {"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory.current"},
-        {"/sys/fs/cgroup/memory/memory.limit_in_bytes", "/sys/fs/cgroup/memory/memory.usage_in_bytes"},
+    // A control group (a container, a systemd slice) may allow less. What
+    // it counts as used includes the page cache, which it reclaims: only
+    // the memory of processes (anon in version 2, rss in version 1) is
+    // taken from its limit.
+    struct Group {
+        const char* limit;
+        const char* stat;
+        const char* used;  // the field of the statistics
     };
-    for (const auto& group : groups) {
-        const std::int64_t limit = NumberIn(group[0]);
-        const std::int64_t used = NumberIn(group[1]);
+    const Group groups[] = {
+        {"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory.stat", "anon"},
+        {"/sys/fs/cgroup/memory/memory.limit_in_bytes", "/sys/fs/cgroup/memory/memory.stat", "rss"},
+    };
+    for (const Group& group : groups) {
+        const std::int64_t limit = NumberIn(group.limit);
+        const std::int64_t used = FieldIn(group.stat, group.used);
         if (limit > 0 && used >= 0)
             usable = std::min(usable, std::max<std::int64_t>(0, limit - used));
     }

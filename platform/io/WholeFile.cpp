@@ -34,7 +34,7 @@ void PreferHugePages(std::string& bytes)
 
 }  // namespace
 
-WholeFile ReadFileWhole(const std::string& name)
+WholeFile ReadFileWhole(const std::string& name, bool keepOpen)
 {
     WholeFile file;
     file.existed = NameExists(name);
@@ -88,6 +88,28 @@ WholeFile ReadFileWhole(const std::string& name)
             break;
         }
     }
-    ::close(fd);
+    if (keepOpen && !file.readError)
+        file.fd = fd;
+    else
+        ::close(fd);
     return file;
+}
+
+bool ReadOpenFileWhole(int fd, std::string& bytes)
+{
+    bytes.clear();
+    constexpr std::size_t kChunk = 1 << 20;
+    for (off_t at = 0;;) {
+        const std::size_t have = bytes.size();
+        bytes.resize(have + kChunk);
+        const ssize_t n = ::pread(fd, bytes.data() + have, kChunk, at);
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(have);
+            continue;
+        }
+        bytes.resize(have + (n > 0 ? static_cast<std::size_t>(n) : 0));
+        if (n <= 0)
+            return n == 0;
+        at += n;
+    }
 }

@@ -14,6 +14,11 @@ struct WholeFile {
     bool readError = false;  // reading stopped early: `bytes` holds what came
     FileStamp stamp;         // the file as it was when opened
     std::string bytes;
+    int fd = -1;  // with `keepOpen`: the file as opened, for reading it again
 };
 
-WholeFile ReadFileWhole(const std::string& name);
+// With `keepOpen`, the descriptor stays open (the caller closes it): the
+// version read can be read again after another has been put in its place.
+WholeFile ReadFileWhole(const std::string& name, bool keepOpen = false);
+// The whole of an open file again, from its start.
+bool ReadOpenFileWhole(int fd, std::string& bytes);

@@ -58,6 +58,8 @@ constexpr int SW_SHOWNORMAL = 1;
 // Menu item flags.
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_BYPOSITION = 0x0400;
 
 // List column format and width requests.
 constexpr int LVCFMT_LEFT = 0;

@@ -1,6 +1,7 @@
 #include "platform/io/WriteFaults.h"
 
 #include <algorithm>
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -32,16 +33,27 @@ void AfxAddWriteFault(WriteFault fault)
 
 bool AfxWriteFails(WriteStep step, std::string_view fileName)
 {
-    return std::any_of(Armed().begin(), Armed().end(),
-                       [&](const WriteFault& fault) { return Applies(fault, step, fileName); });
+    bool fails = false;
+    for (const WriteFault& fault : Armed()) {
+        if (!Applies(fault, step, fileName))
+            continue;
+        if (fault.kill)
+            std::raise(SIGKILL);
+        fails = true;
+    }
+    return fails;
 }
 
 std::int64_t AfxWritableBytes(std::string_view fileName, std::int64_t written, std::int64_t size)
 {
     std::int64_t allowed = size;
     for (const WriteFault& fault : Armed()) {
-        if (Applies(fault, WriteStep::Write, fileName))
-            allowed = std::min(allowed, std::clamp<std::int64_t>(fault.afterBytes - written, 0, size));
+        if (!Applies(fault, WriteStep::Write, fileName))
+            continue;
+        const std::int64_t left = std::clamp<std::int64_t>(fault.afterBytes - written, 0, size);
+        if (fault.kill && left < size)
+            std::raise(SIGKILL);
+        allowed = std::min(allowed, left);
     }
     return allowed;
 }

@@ -20,6 +20,10 @@ struct WriteFault {
     WriteStep step = WriteStep::Write;
     std::int64_t afterBytes = 0;  // for WriteStep::Write
     std::string fileName;         // a file whose name ends with this; empty: every file
+    // Instead of failing, the step kills the process (SIGKILL), as a crash
+    // or a power cut would stop it there. A Write kills before the write
+    // that would go beyond `afterBytes`, which is not made.
+    bool kill = false;
 };
 
 // Arms one fault in place of those armed (it stays armed until replaced);

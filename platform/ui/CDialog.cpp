@@ -161,6 +161,12 @@ EditField* CDialog::FindEditField(int nID) const
     return it == m_pWindow->edits.end() ? nullptr : it->second.get();
 }
 
+void CDialog::GotoDlgCtrl(int nID)
+{
+    if (QWidget* control = FindControl(nID))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void CDialog::AddChild(CWnd* pChild)
 {
     if (std::find(m_children.begin(), m_children.end(), pChild) == m_children.end())

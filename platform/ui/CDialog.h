@@ -32,6 +32,8 @@ public:
 
     QWidget* FindControl(int nID) const override;
     EditField* FindEditField(int nID) const;
+    // Moves the focus to the control.
+    void GotoDlgCtrl(int nID);
     // A control object attached to one of this dialog's controls.
     void AddChild(CWnd* pChild);
 

@@ -22,6 +22,22 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const CString& text)
     return TRUE;
 }
 
+BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
+{
+    const auto actions = m_pMenu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QAction* action = actions.at(i);
+        const bool bMatch = (nFlags & MF_BYPOSITION) ? i == static_cast<qsizetype>(nPosition)
+                                                     : !action->isSeparator() && action->data().toUInt() == nPosition;
+        if (bMatch) {
+            m_pMenu->removeAction(action);
+            delete action;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 int CMenu::GetMenuItemCount() const
 {
     return static_cast<int>(m_pMenu->actions().size());

@@ -17,6 +17,9 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     BOOL AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const CString& text = CString());
+    // Removes the item with command id `nPosition` (MF_BYCOMMAND) or at
+    // that position (MF_BYPOSITION); FALSE when there is none.
+    BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     int GetMenuItemCount() const;
     // The item's text ("" for a separator) and command id, by position.
     CString GetMenuItemText(int nPos) const;

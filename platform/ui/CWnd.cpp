@@ -3,9 +3,11 @@
 #include <charconv>
 
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/ui/ByteCodec.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/EditField.h"
@@ -63,6 +65,19 @@ CString CWnd::GetDlgItemText(int nID) const
     const auto* dialog = dynamic_cast<const CDialog*>(this);
     EditField* field = dialog ? dialog->FindEditField(nID) : nullptr;
     return field ? field->GetBytes() : CString();
+}
+
+void CWnd::SetDlgItemText(int nID, const CString& text)
+{
+    const auto* dialog = dynamic_cast<const CDialog*>(this);
+    if (!dialog)
+        return;
+    if (EditField* field = dialog->FindEditField(nID)) {
+        field->SetBytes(text);
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(dialog->FindControl(nID)))
+        label->setText(BytesToQString(text.view()));
 }
 
 BOOL CWnd::IsIconic() const

@@ -67,6 +67,8 @@ public:
     int MessageBox(const CString& text, const CString& caption = CString(), UINT nType = MB_OK);
 
     CString GetDlgItemText(int nID) const;
+    // Sets the text of an edit field or a static text of this dialog.
+    void SetDlgItemText(int nID, const CString& text);
     BOOL IsIconic() const;
     void GetClientRect(CRect* pRect) const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);

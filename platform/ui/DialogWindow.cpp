@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Placement.h"
 
 DialogWidget::DialogWidget(CDialog* pOwner, QWidget* parent) : QDialog(parent), m_pOwner(pOwner) {}
 
@@ -70,6 +72,12 @@ void DialogWidget::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (m_pWindow)
         m_pWindow->Arrange(event->size());
+}
+
+void DialogWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreWhileOwnerHidden(this, event);
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event)
@@ -124,6 +132,8 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
     }
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly((item.style & ES_READONLY) != 0);
+    if (item.style & ES_PASSWORD)
+        edit->setEchoMode(QLineEdit::Password);  // no copying out, no input method keeping it
     edit->setFrame((item.style & WS_BORDER) != 0);
     window.edits[item.id] = std::make_unique<EditField>(edit);
     return edit;

@@ -1,6 +1,7 @@
 #include "platform/ui/EditField.h"
 
 #include <climits>
+#include <cstring>
 
 #include <QEvent>
 #include <QLineEdit>
@@ -119,4 +120,27 @@ CString EditField::GetBytes()
     m_bytes = QStringToBytes(text);
     m_bUserEdited = false;
     return m_bytes;
+}
+
+void EditField::TakeSecret(const std::function<void(std::string_view)>& use)
+{
+    if (!m_pLine)
+        return;
+    QString text = m_pLine->text();  // shares the widget's buffer: no copy
+    QByteArray bytes = text.toUtf8();
+    use(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    explicit_bzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    // Written through the shared buffer on purpose: detaching would wipe a
+    // fresh copy and leave the widget's own. (A text set from a literal is
+    // not on the heap and is nobody's secret.)
+    if (!text.isEmpty() && text.data_ptr().isMutable())
+        explicit_bzero(const_cast<QChar*>(text.constData()), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    text = QString();
+    // Setting the text also drops the field's undo steps.
+    m_bSetting = true;
+    m_pLine->setText(QString());
+    m_bSetting = false;
+    m_bytes = CString();
+    m_bUserEdited = false;
+    m_bStale = false;
 }

@@ -9,6 +9,9 @@
 // through the fields) lays out the text only once.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include <QObject>
 
 #include "platform/io/CString.h"
@@ -27,6 +30,12 @@ public:
     // The widget, showing the latest bytes.
     QWidget* Widget();
     bool IsMultiLine() const { return m_pMulti != nullptr; }
+    // For a secret typed into a single-line field (a passphrase): hands the
+    // text to `use` as UTF-8, then overwrites the copies it can reach (its
+    // own, and the widget's text, which it shares) and empties the field.
+    // The toolkit may have kept pieces elsewhere while they were typed (its
+    // undo steps, buffers it let go of); those it gives no way to reach.
+    void TakeSecret(const std::function<void(std::string_view)>& use);
     void Flush();
 
 protected:

@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "platform/ui/ByteCodec.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/SessionEnd.h"
 
 namespace {
@@ -22,9 +22,8 @@ MessageBoxHook& Hook()
     return hook;
 }
 
-// A box whose owner is not on the screen yet (a box at start, before the
-// main window shows) stands in the middle of the screen the owner will
-// use, not over the owner's unplaced rectangle in the screen's corner.
+// A box at start, before the main window shows, stands in the middle of
+// the screen.
 class Box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -33,13 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // sized, and placed over the owner
-        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (!owner || owner->isVisible() || event->spontaneous())
-            return;
-        if (QScreen* screen = owner->screen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-        }
+        CentreWhileOwnerHidden(this, event);
     }
 };
 

@@ -40,6 +40,16 @@ std::vector<std::string> FolderEntries(const std::string& folder)
     return names;
 }
 
+std::vector<std::string> KeptVersions()
+{
+    std::vector<std::string> names;
+    for (std::string& name : FolderEntries("vl-backups")) {
+        if (name.rfind("base-", 0) != 0)
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::string DiaryBytes(const std::vector<std::vector<std::string>>& rowsTopFirst)
 {
     if (rowsTopFirst.empty())
@@ -62,7 +72,11 @@ void CoreFolderTest::SetUp()
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_path = pattern;
     ASSERT_EQ(::chdir(m_path.c_str()), 0);
-    ::setenv("XDG_DATA_HOME", (m_path + "/.data").c_str(), 1);
+    // The user's data folder lies beside the diary's, not in it.
+    std::string data = (std::filesystem::temp_directory_path() / "velmora-data-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(data.data()), nullptr);
+    m_data = data;
+    ::setenv("XDG_DATA_HOME", m_data.c_str(), 1);
     // A fixed clock: names with time stamps are the same on every run.
     AfxSetClock([] { return std::int64_t{1781512200}; });
 }
@@ -73,4 +87,5 @@ void CoreFolderTest::TearDown()
     ASSERT_EQ(::chdir(m_previous.c_str()), 0);
     std::error_code error;
     std::filesystem::remove_all(m_path, error);
+    std::filesystem::remove_all(m_data, error);
 }

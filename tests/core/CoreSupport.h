@@ -12,6 +12,9 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
 // Names in a folder (hidden ones included), sorted.
 std::vector<std::string> FolderEntries(const std::string& folder = ".");
+// The versions kept in vl-backups/, without this computer's merge base
+// (base-<computer>.dat and .txt), which any save may bring.
+std::vector<std::string> KeptVersions();
 // "vl.dat" bytes for entries given top row first (as the list shows them).
 std::string DiaryBytes(const std::vector<std::vector<std::string>>& rowsTopFirst);
 
@@ -23,5 +26,6 @@ protected:
 
 private:
     std::string m_path;
+    std::string m_data;
     std::string m_previous;
 };

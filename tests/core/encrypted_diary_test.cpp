@@ -132,7 +132,7 @@ TEST_F(EncryptedDiaryTest, ADamagedFileIsToldApartFromAWrongPassphraseAndNamesAB
         session.SetPassphraseSource(Always("pass"));
         EXPECT_FALSE(session.Open(DiarySession::Mode::Change, error)) << c.name;
         EXPECT_NE(error.find("damaged"), std::string::npos) << c.name << ": " << error;
-        EXPECT_NE(error.find("vl-backups/vl-"), std::string::npos) << c.name << ": " << error << " in " << ::testing::PrintToString(FolderEntries("vl-backups"));
+        EXPECT_NE(error.find("vl-backups/vl-"), std::string::npos) << c.name << ": " << error << " in " << ::testing::PrintToString(KeptVersions());
         EXPECT_EQ(ReadBytes("vl.dat"), c.bytes) << c.name << ": nothing changed";
     }
 }
@@ -197,7 +197,7 @@ TEST_F(EncryptedDiaryTest, ANewPassphraseKeepsEveryEntryAndEveryBackupOpensWithI
     std::string start = ReadBytes("vl.dat");
     DiaryUnlock unlock = UnlockDiary(start, Pass("new"));
     ASSERT_TRUE(unlock.codec);
-    for (const std::string& name : FolderEntries("vl-backups")) {
+    for (const std::string& name : KeptVersions()) {
         std::string text, detail;
         EXPECT_EQ(unlock.codec->Open(ReadBytes("vl-backups/" + name), text, detail), DiaryCodec::Status::Ok) << name;
     }

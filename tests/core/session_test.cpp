@@ -51,7 +51,7 @@ TEST_F(SessionTest, AChangeTakesTheLockAndSavesWithABackup)
     EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2004-07-15", "Walk", "Rain<br>and wind"},
                                                {"2004-07-12", "Trip", "Train"},
                                                {"2004-07-09", "Dentist", "Check-up"}}));
-    const std::vector<std::string> backups = FolderEntries("vl-backups");
+    const std::vector<std::string> backups = KeptVersions();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(ReadBytes("vl-backups/" + backups[0]), kTwo);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"vl-backups", "vl.dat"}));

@@ -140,6 +140,16 @@ void DiaryTest::ClickRow(int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+std::vector<std::string> KeptVersions()
+{
+    std::vector<std::string> names;
+    for (std::string& name : FolderEntries("vl-backups")) {
+        if (name.rfind("base-", 0) != 0)
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::string DiaryBytes(const std::vector<std::vector<std::string>>& rowsTopFirst)
 {
     if (rowsTopFirst.empty())

@@ -45,6 +45,9 @@ bool Exists(const std::string& path);
 // Names in the working folder (hidden ones, FIFOs and broken links
 // included), sorted.
 std::vector<std::string> FolderEntries(const std::string& folder = ".");
+// The versions kept in vl-backups/, without this computer's merge base
+// (base-<computer>.dat and .txt), which any save may bring.
+std::vector<std::string> KeptVersions();
 
 // A test in a fresh temporary folder that is the working folder.
 class FolderTest : public ::testing::Test {

@@ -1,0 +1,179 @@
+// The encrypted diary from the system menu: Encrypt Diary, Change
+// Passphrase and Remove Encryption put "vl.dat" and every copy of it under
+// a new key (or none) while the run goes on; and the box before Output
+// writes an encrypted diary's entries into a plain page.
+#include "app/DiaryDlg.h"
+#include "app/PassphraseDlg.h"
+#include "diary/DiaryWrite.h"
+#include "platform/io/TextFile.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WaitCursor.h"
+
+namespace {
+
+// The current passphrase, before the diary's key is replaced or dropped.
+bool CurrentPassphraseGiven(CWnd* pParent)
+{
+    const std::optional<DiaryUnlock> unlock = AskDiaryPassphrase(pParent, "Type the diary's current passphrase.");
+    if (!unlock)
+        return false;
+    if (unlock->status != DiaryCodec::Status::Ok) {
+        AfxShowMessageBox(pParent, "The passphrase cannot be checked against vl.dat. " + CString(unlock->detail) + "\n\nNothing was changed.",
+                          "Velmora", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CDiaryDlg::ShowEncryptionItems()
+{
+    CMenu* pSysMenu = GetSystemMenu(FALSE);
+    if (!pSysMenu)
+        return;
+    for (const UINT nID : {IDM_ENCRYPT_DIARY, IDM_CHANGE_PASSPHRASE, IDM_REMOVE_ENCRYPTION})
+        pSysMenu->DeleteMenu(nID, MF_BYCOMMAND);
+    const auto append = [pSysMenu](UINT nID, UINT nStringID) {
+        CString strItem;
+        strItem.LoadString(nStringID);
+        pSysMenu->AppendMenu(MF_STRING, nID, strItem);
+    };
+    if (m_store.Codec().Seals()) {
+        append(IDM_CHANGE_PASSPHRASE, IDS_CHANGE_PASSPHRASE);
+        append(IDM_REMOVE_ENCRYPTION, IDS_REMOVE_ENCRYPTION);
+    } else {
+        append(IDM_ENCRYPT_DIARY, IDS_ENCRYPT_DIARY);
+    }
+}
+
+bool CDiaryDlg::OnEncryptionCommand(UINT nCommand)
+{
+    switch (nCommand) {
+    case IDM_ENCRYPT_DIARY: OnEncryptDiary(); return true;
+    case IDM_CHANGE_PASSPHRASE: OnChangePassphrase(); return true;
+    case IDM_REMOVE_ENCRYPTION: OnRemoveEncryption(); return true;
+    default: return false;
+    }
+}
+
+void CDiaryDlg::OnEncryptDiary()
+{
+    if (m_store.Codec().Seals() || !MayRekey())
+        return;
+    const CString strQuestion =
+        "Encrypting locks this diary with a passphrase you choose. Without it nobody can open the diary, you "
+        "included: a forgotten passphrase cannot be recovered, by Velmora or by anyone else.\n\n"
+        "vl.dat is written encrypted at once. Then every backup, conflict and preserved copy in " +
+        CString(kBackupFolder) +
+        " is rewritten encrypted, one by one: the unencrypted version of each goes once its encrypted version is "
+        "on disk.\n\nEncrypt the diary?";
+    if (MessageBox(strQuestion, "Encrypt Diary", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    std::optional<Passphrase> passphrase = AskNewPassphrase(this, "Type the passphrase twice.");
+    if (!passphrase)
+        return;
+    std::shared_ptr<const DiaryCodec> codec;
+    {
+        CWaitCursor wait;
+        codec = NewSealedCodec(std::move(*passphrase));
+    }
+    if (!codec) {
+        Notify("There is not enough memory to derive a key from the passphrase.\n\nThe diary was not encrypted.");
+        return;
+    }
+    RekeyDiary(std::move(codec), "The diary is encrypted.");
+}
+
+void CDiaryDlg::OnChangePassphrase()
+{
+    if (!m_store.Codec().Seals() || !MayRekey() || !CurrentPassphraseGiven(this))
+        return;
+    std::optional<Passphrase> passphrase = AskNewPassphrase(this, "Type the new passphrase twice.");
+    if (!passphrase)
+        return;
+    std::shared_ptr<const DiaryCodec> codec;
+    {
+        CWaitCursor wait;
+        codec = NewSealedCodec(std::move(*passphrase));
+    }
+    if (!codec) {
+        Notify("There is not enough memory to derive a key from the passphrase.\n\nThe passphrase was not changed.");
+        return;
+    }
+    RekeyDiary(std::move(codec), "The passphrase is changed: the old one no longer opens the diary or its copies.");
+}
+
+void CDiaryDlg::OnRemoveEncryption()
+{
+    if (!m_store.Codec().Seals() || !MayRekey())
+        return;
+    const CString strQuestion =
+        "Removing the encryption writes vl.dat unencrypted at once, and every backup, conflict and preserved copy "
+        "in " +
+        CString(kBackupFolder) +
+        " is rewritten unencrypted: anyone who can read this folder can then read the diary.\n\nRemove the "
+        "encryption?";
+    if (MessageBox(strQuestion, "Remove Encryption", MB_YESNO | MB_ICONQUESTION) != IDYES ||
+        !CurrentPassphraseGiven(this))
+        return;
+    RekeyDiary(PlainDiaryCodec(), "The diary is no longer encrypted.");
+}
+
+bool CDiaryDlg::MayRekey()
+{
+    if (!m_bDiaryUnreadable)
+        return true;
+    Notify("vl.dat could not be read when Velmora started, so it is left as it is.\n\nNothing was changed.");
+    return false;
+}
+
+void CDiaryDlg::RekeyDiary(std::shared_ptr<const DiaryCodec> codec, const CString& strDone)
+{
+    CDiaryStore::RekeyReport report;
+    {
+        CWaitCursor wait;
+        report = m_store.Rekey(std::move(codec), [this](CTextOutStream& file) { WriteListRows(file); });
+    }
+    if (!report.ok) {
+        Notify("Nothing was changed: " + CString(report.error) + ".");
+        return;
+    }
+    // vl.dat holds the list as it is now.
+    m_nLoadedVersion = m_list.GetModificationCount();
+    ShowEncryptionItems();
+    CString strText = strDone;
+    CString strCopies;
+    strCopies.Format("\n\nvl.dat and %d %s in %s were rewritten.", report.rewritten,
+                     report.rewritten == 1 ? "copy" : "copies", kBackupFolder);
+    strText += strCopies;
+    if (!report.preserved.empty())
+        strText += "\n\nvl.dat held lines that Velmora does not understand. The file as it was has been kept as " +
+                   CString(report.preserved) + ".";
+    if (!report.leftAlone.empty()) {
+        strText += "\n\nThese files do not open with the diary's key, so they could not be rewritten and were left "
+                   "as they are:";
+        for (const std::string& name : report.leftAlone)
+            strText += "\n" + CString(name);
+    }
+    MessageBox(strText, "Velmora", MB_OK | (report.leftAlone.empty() ? MB_ICONASTERISK : MB_ICONEXCLAMATION));
+}
+
+void CDiaryDlg::WriteListRows(CTextOutStream& file)
+{
+    // Straight from the list, bottom row first, so that the fields keep
+    // what is typed in them while the run goes on.
+    DiaryWriter writer(file);
+    for (int i = m_list.GetItemCount() - 1; i >= 0; --i)
+        writer.Entry(m_list.GetItemText(i, 0), m_list.GetItemText(i, 1), m_list.GetItemText(i, 2));
+}
+
+bool CDiaryDlg::PlainReportAllowed()
+{
+    if (!m_store.Codec().Seals())
+        return true;
+    return MessageBox("This diary is encrypted, but the report is a plain page: report.htm will hold the diary "
+                      "unencrypted, readable by anyone who can read this folder.\n\nWrite the report?",
+                      "Velmora", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}

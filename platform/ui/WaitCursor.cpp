@@ -1,0 +1,13 @@
+#include "platform/ui/WaitCursor.h"
+
+#include <QApplication>
+
+CWaitCursor::CWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,151 @@
+// Other versions of the diary in its folder: merged against this computer's
+// base, saved at once, set aside; a merge cut short by a crash runs again
+// to the same result.
+#include "CoreSupport.h"
+#include "diary/DiarySession.h"
+#include "diary/DiaryUnlock.h"
+#include "diary/crypto/MasterKey.h"
+
+namespace {
+
+const char kCopy[] = "vl.sync-conflict-20261201-101010-ABCDEFG.dat";
+
+std::vector<std::string> Titles(const DiaryRows& rows)
+{
+    std::vector<std::string> titles;
+    for (int i = 0; i < rows.RowCount(); ++i)
+        titles.push_back(rows.Row(i).strTitle.str());
+    return titles;
+}
+
+// Adds an entry on top and saves, as a command of this computer does.
+void AddAndSave(const std::string& date, const std::string& title, std::vector<std::string>* notes = nullptr)
+{
+    DiarySession session;
+    std::string error;
+    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    if (notes)
+        *notes = session.Notes();
+    session.Rows().InsertTop(date, title, "");
+    std::vector<std::string> saved;
+    ASSERT_TRUE(session.Save(error, saved)) << error;
+}
+
+std::vector<std::string> Open(std::vector<std::string>* notes = nullptr)
+{
+    DiarySession session;
+    std::string error;
+    EXPECT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    if (notes)
+        *notes = session.Notes();
+    std::vector<std::string> saved;
+    EXPECT_TRUE(session.Save(error, saved)) << error;
+    return Titles(session.Rows());
+}
+
+}  // namespace
+
+class VersionMergeTest : public CoreFolderTest {};
+
+// This computer and another both started from the same diary; the other's
+// version came back as a sync tool's conflict copy. Each side's additions
+// and removals survive the merge; the copy goes into vl-backups/.
+TEST_F(VersionMergeTest, ACopyFromAnotherComputerIsMergedAgainstTheBaseAndSetAside)
+{
+    WriteBytes("vl.dat", DiaryBytes({{"2004-07-12", "Trip", ""}, {"2004-07-09", "Dentist", ""}}));
+    AddAndSave("2004-07-13", "Walk");  // the first save here: what was read is the base now
+    AddAndSave("2004-07-14", "Mine");
+    // The other computer removed Dentist and added Theirs to the common version.
+    WriteBytes(kCopy, DiaryBytes({{"2004-07-15", "Theirs", ""}, {"2004-07-13", "Walk", ""}, {"2004-07-12", "Trip", ""}}));
+
+    std::vector<std::string> notes;
+    EXPECT_EQ(Open(&notes), (std::vector<std::string>{"Theirs", "Mine", "Walk", "Trip"}));
+    ASSERT_FALSE(notes.empty());
+    EXPECT_NE(notes.back().find(kCopy), std::string::npos) << notes.back();
+    EXPECT_FALSE(Exists(kCopy));
+    EXPECT_TRUE(Exists(std::string("vl-backups/") + kCopy));
+    // Nothing waits any more: a second start changes nothing.
+    const std::string merged = ReadBytes("vl.dat");
+    EXPECT_EQ(Open(), (std::vector<std::string>{"Theirs", "Mine", "Walk", "Trip"}));
+    EXPECT_EQ(ReadBytes("vl.dat"), merged);
+}
+
+TEST_F(VersionMergeTest, AnEntryChangedOnBothSidesIsKeptTwiceTheOtherMarked)
+{
+    WriteBytes("vl.dat", DiaryBytes({{"2004-07-12", "Trip", "Train"}}));
+    AddAndSave("2004-07-13", "Walk");
+    {
+        DiarySession session;
+        std::string error;
+        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        session.Rows().SetRow(1, "2004-07-12", "Trip", "Train at nine");
+        std::vector<std::string> notes;
+        ASSERT_TRUE(session.Save(error, notes)) << error;
+    }
+    WriteBytes(kCopy, DiaryBytes({{"2004-07-13", "Walk", ""}, {"2004-07-12", "Trip", "Train at ten"}}));
+    std::vector<std::string> notes;
+    const std::vector<std::string> titles = Open(&notes);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Walk", "Trip", "Trip [other version: ABCDEFG]"}));
+    EXPECT_NE(notes.back().find("changed on both sides"), std::string::npos) << notes.back();
+}
+
+// A kill at any moment of a merge loses nothing and puts nothing in twice:
+// the states a crash can leave, each started again.
+TEST_F(VersionMergeTest, AMergeCutShortRunsAgainToTheSameResult)
+{
+    WriteBytes("vl.dat", DiaryBytes({{"2004-07-12", "Trip", ""}}));
+    AddAndSave("2004-07-13", "Walk");
+    const std::string copy = DiaryBytes({{"2004-07-15", "Theirs", ""}, {"2004-07-12", "Trip", ""}});
+    WriteBytes(kCopy, copy);
+    const std::string before = ReadBytes("vl.dat");
+    const std::vector<std::string> state = FolderEntries("vl-backups");
+    const std::vector<std::string> expected = {"Theirs", "Walk", "Trip"};
+
+    // Killed before the merged diary was saved: all as it was.
+    EXPECT_EQ(Open(), expected);
+    const std::string merged = ReadBytes("vl.dat");
+    // Killed after the save, before the copy was set aside.
+    WriteBytes(kCopy, copy);
+    EXPECT_EQ(Open(), expected);
+    EXPECT_EQ(ReadBytes("vl.dat"), merged);
+    // And once more with the old diary back, as if the save never happened.
+    WriteBytes("vl.dat", before);
+    WriteBytes(kCopy, copy);
+    EXPECT_EQ(Open(), expected);
+    EXPECT_FALSE(state.empty());
+}
+
+TEST_F(VersionMergeTest, AnEncryptedDiarysCopiesOpenWithTheSameKey)
+{
+    UseLeastKdfCostForTests(true);
+    WriteBytes("vl.dat", DiaryBytes({{"2004-07-12", "Trip", ""}}));
+    std::string error;
+    std::vector<std::string> notes;
+    {
+        DiarySession session;
+        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        std::string pass = "pass";
+        ASSERT_TRUE(session.Rekey(NewSealedCodec(std::move(*Passphrase::Take(pass))), error, notes)) << error;
+        ASSERT_TRUE(session.Save(error, notes)) << error;
+    }
+    const auto withPassphrase = [](int) -> std::optional<Passphrase> {
+        std::string pass = "pass";
+        return Passphrase::Take(pass);
+    };
+    {
+        // The other computer's version: the same diary with one more entry.
+        DiarySession session;
+        session.SetPassphraseSource(withPassphrase);
+        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        session.Rows().InsertTop("2004-07-15", "Theirs", "");
+        ASSERT_TRUE(session.Save(error, notes)) << error;
+    }
+    std::rename("vl.dat", kCopy);
+    ASSERT_EQ(std::rename(("vl-backups/" + KeptVersions().back()).c_str(), "vl.dat"), 0);
+    DiarySession session;
+    session.SetPassphraseSource(withPassphrase);
+    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    EXPECT_EQ(Titles(session.Rows()), (std::vector<std::string>{"Theirs", "Trip"}));
+    EXPECT_FALSE(Exists(kCopy));
+    UseLeastKdfCostForTests(false);
+}
