@@ -28,12 +28,12 @@ void CDiaryDlg::GenerateReport()
     const CString strDateBefore = m_strDate, strTitleBefore = m_strTitle, strTextBefore = m_strText;
     ReportRows rows;
     rows.count = m_list.GetItemCount();
-    rows.peek = [this](int i) {
+    // The page is made from the list's own texts, which nothing changes
+    // while it is made; the fields end up holding the last row, as if every
+    // row had passed through them on its way.
+    rows.row = [this](int i) {
         return ReportRowTexts{m_list.GetItemTextView(i, 0), m_list.GetItemTextView(i, 1), m_list.GetItemTextView(i, 2)};
     };
-    // The page is made from the list's own texts; the fields end up holding
-    // the last row, as if every row had passed through them on its way.
-    rows.take = rows.peek;
     CString strPage;
     if (!MakeReportPage(strOutside.view(), strInside.view(), rows, m_nEntries, ReportFooter(VELMORA_HOME_PAGE).view(),
                         nLimit, strPage)) {

@@ -1,29 +1,34 @@
 #include "report/ReportPage.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <thread>
 
 #include "report/ReportSize.h"
 
 namespace {
 
-// About the size of the page made where "#DATA#" stands: each entry's
-// template with its placeholders filled in, line breaks aside (a few in a
-// hundred bytes). A little more is asked for than the sum, so the page is
-// allocated once.
-std::int64_t EstimatePageSize(std::string_view outside, std::string_view inside, const ReportRows& rows,
-                              std::int64_t limit)
+// Lists at least this long are made on two threads.
+constexpr int kRowsForTwoThreads = 20000;
+
+// About the size of the pieces of rows [begin, end): each entry's template
+// with its placeholders filled in, line breaks aside (a few in a hundred
+// bytes). A little more than the sum, so the buffer is allocated once.
+std::int64_t EstimatePiecesSize(std::string_view inside, const ReportRows& rows, int begin, int end,
+                                std::int64_t limit)
 {
     const std::int64_t titles = CountOccurrences(inside, "#TITLE#");
     const std::int64_t dates = CountOccurrences(inside, "#DATE#");
     const std::int64_t texts = CountOccurrences(inside, "#ENTRY#") + CountOccurrences(inside, "#TEXT#");
     const auto length = [](std::string_view s) { return static_cast<std::int64_t>(s.size()); };
-    std::int64_t size = length(outside) + 256;
-    for (int i = 0; i < rows.count && size <= limit; ++i) {
-        const ReportRowTexts row = rows.peek(i);
+    std::int64_t size = 0;
+    for (int i = begin; i < end && size <= limit; ++i) {
+        const ReportRowTexts row = rows.row(i);
         size += length(inside) + dates * (length(row.date) - 6) + titles * (length(row.title) - 7) +
                 texts * (length(row.text) - 6);
     }
-    return std::clamp<std::int64_t>(size + size / 32, 0, limit + length(outside));
+    return std::clamp<std::int64_t>(size + size / 32, 0, limit);
 }
 
 // `text` with every `from` replaced by `to`, as CString::Replace does it
@@ -56,6 +61,33 @@ bool ReplaceWithin(std::string& text, std::string_view placeholder, std::string_
     return true;
 }
 
+// Adds the piece of each row in [begin, end) to `out` while the pieces
+// stay within `limit` in all (`size` counts them); false when one does not.
+// Each piece is made in buffers kept from row to row: no allocation for a
+// row once they are large enough.
+bool AppendPieces(std::string& out, std::int64_t& size, std::string_view inside, const ReportRows& rows, int begin,
+                  int end, std::int64_t limit)
+{
+    std::string piece;
+    std::string scratch;
+    std::string converted;
+    for (int i = begin; i < end; ++i) {
+        piece.assign(inside);
+        const ReportRowTexts row = rows.row(i);
+        ReplaceInto(converted, row.text, "\r\n", "<br>");
+        const bool bFits = ReplaceWithin(piece, "#TITLE#", row.title, limit, scratch) &&
+                           ReplaceWithin(piece, "#DATE#", row.date, limit, scratch) &&
+                           ReplaceWithin(piece, "#ENTRY#", converted, limit, scratch) &&
+                           ReplaceWithin(piece, "#TEXT#", converted, limit, scratch) &&
+                           size + static_cast<std::int64_t>(piece.size()) <= limit;
+        if (!bFits)
+            return false;
+        out.append(piece);
+        size += static_cast<std::int64_t>(piece.size());
+    }
+    return true;
+}
+
 }  // namespace
 
 CString ReportFooter(std::string_view homePage)
@@ -76,32 +108,53 @@ bool MakeReportPage(std::string_view outside, std::string_view inside, const Rep
     const std::size_t nData = outside.find("#DATA#");
     const bool bDirect = nData != std::string_view::npos && outside.find("#DATA#", nData + 6) == std::string_view::npos &&
                          strCount.GetLength() <= static_cast<int>(std::string_view("#COUNT#").size());
+    // A long list is made in two halves at once, the second into a buffer
+    // of its own that follows the first into the page.
+    const int nSplit = rows.count >= kRowsForTwoThreads ? rows.count / 2 : rows.count;
+    std::string second;
+    std::int64_t nSecondSize = 0;
+    bool bSecondFits = true;
+    std::exception_ptr secondFailed;
+    std::thread worker;
+    if (nSplit < rows.count) {
+        worker = std::thread([&] {
+            try {
+                second.reserve(static_cast<std::size_t>(EstimatePiecesSize(inside, rows, nSplit, rows.count, limit)));
+                bSecondFits = AppendPieces(second, nSecondSize, inside, rows, nSplit, rows.count, limit);
+            } catch (...) {
+                secondFailed = std::current_exception();
+            }
+        });
+    }
+    // The second half is waited for however this one ends.
+    struct Joiner {
+        std::thread& thread;
+        ~Joiner()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joiner{worker};
+
     CString strEntries;
     std::int64_t nEntriesSize = 0;
     if (bDirect) {
-        strEntries.str().reserve(static_cast<std::size_t>(EstimatePageSize(outside, inside, rows, limit)));
+        const auto outsideSize = static_cast<std::int64_t>(outside.size());
+        strEntries.str().reserve(
+            static_cast<std::size_t>(outsideSize + 256 + EstimatePiecesSize(inside, rows, 0, rows.count, limit)));
         strEntries.str().append(outside.substr(0, nData));
     }
-
-    // Each piece is made in buffers kept from row to row: no allocation
-    // for a row once they are large enough.
-    bool bFits = true;
-    std::string piece;
-    std::string scratch;
-    std::string converted;
-    for (int i = 0; i < rows.count && bFits; ++i) {
-        piece.assign(inside);
-        const ReportRowTexts row = rows.take(i);
-        ReplaceInto(converted, row.text, "\r\n", "<br>");
-        bFits = ReplaceWithin(piece, "#TITLE#", row.title, limit, scratch) &&
-                ReplaceWithin(piece, "#DATE#", row.date, limit, scratch) &&
-                ReplaceWithin(piece, "#ENTRY#", converted, limit, scratch) &&
-                ReplaceWithin(piece, "#TEXT#", converted, limit, scratch) &&
-                nEntriesSize + static_cast<std::int64_t>(piece.size()) <= limit;
-        if (bFits) {
-            strEntries.str().append(piece);
-            nEntriesSize += static_cast<std::int64_t>(piece.size());
-        }
+    bool bFits = AppendPieces(strEntries.str(), nEntriesSize, inside, rows, 0, nSplit, limit);
+    if (worker.joinable()) {
+        worker.join();
+        if (secondFailed)
+            std::rethrow_exception(secondFailed);
+        // Each half was held to the limit; together they must be too.
+        bFits = bFits && bSecondFits && nEntriesSize + nSecondSize <= limit;
+        if (bFits)
+            strEntries.str().append(second);
+        nEntriesSize += nSecondSize;
+        std::string().swap(second);
     }
     strEntries.str().append(footer);
     nEntriesSize += static_cast<std::int64_t>(footer.size());
