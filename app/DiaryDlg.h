@@ -67,6 +67,8 @@ public:
     // Whole-file helpers and the HTML report.
     CString LoadTextFile(CString strFileName);
     int SaveTextFile(CString strFileName, CString strText);
+    // A file written from parts one after the other, as SaveTextFile writes one.
+    int SaveTextParts(const CString& strFileName, const std::vector<std::string_view>& parts);
     void OnOutput();
     void GenerateReport();
 

@@ -34,9 +34,9 @@ void CDiaryDlg::GenerateReport()
     rows.row = [this](int i) {
         return ReportRowTexts{m_list.GetItemTextView(i, 0), m_list.GetItemTextView(i, 1), m_list.GetItemTextView(i, 2)};
     };
-    CString strPage;
+    ReportPage page;
     if (!MakeReportPage(strOutside.view(), strInside.view(), rows, m_nEntries, ReportFooter(VELMORA_HOME_PAGE).view(),
-                        nLimit, strPage)) {
+                        nLimit, page)) {
         m_strDate = strDateBefore;
         m_strTitle = strTitleBefore;
         m_strText = strTextBefore;
@@ -52,7 +52,10 @@ void CDiaryDlg::GenerateReport()
         CopyRowToFields(rows.count - 1);
 
     m_strReportFile = "report.htm";
-    if (SaveTextFile(m_strReportFile, std::move(strPage)) == 1) {
+    std::vector<std::string_view> parts;
+    for (const CString& part : page.parts)
+        parts.push_back(part.view());
+    if (SaveTextParts(m_strReportFile, parts) == 1) {
         const CString strQuestion =
             "Your Page Has Been Generated.\nYour page was written to:\n" + m_strReportFile + "\nWould you like to view it?";
         if (AfxMessageBox(strQuestion, MB_YESNO, 0) == IDYES)

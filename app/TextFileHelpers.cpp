@@ -19,9 +19,15 @@ CString CDiaryDlg::LoadTextFile(CString strFileName)
 
 int CDiaryDlg::SaveTextFile(CString strFileName, CString strText)
 {
+    return SaveTextParts(strFileName, {strText.view()});
+}
+
+int CDiaryDlg::SaveTextParts(const CString& strFileName, const std::vector<std::string_view>& parts)
+{
     CTextOutStream file(strFileName);
     if (!file.fail()) {
-        file.write(strText.view());
+        for (const std::string_view part : parts)
+            file.write(part);
         // Success only when every byte reached the disk and the file is in place.
         if (file.close())
             return 1;

@@ -14,7 +14,17 @@ int CString::Replace(std::string_view oldText, std::string_view newText)
     if (pos == std::string::npos)
         return 0;
     int count = 0;
-    if (newText.size() <= oldText.size()) {
+    if (newText.size() == oldText.size()) {
+        // Same length: each occurrence is overwritten where it stands and
+        // nothing else moves (a page of hundreds of megabytes included).
+        while (pos != std::string::npos) {
+            std::memcpy(m_str.data() + pos, newText.data(), newText.size());
+            ++count;
+            pos = m_str.find(oldText, pos + oldText.size());
+        }
+        return count;
+    }
+    if (newText.size() < oldText.size()) {
         // The result is not longer: rewrite in place; writing never
         // overtakes reading, and no new memory is touched.
         char* data = m_str.data();

@@ -1,36 +1,19 @@
 #include "platform/io/WholeFile.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
+
+#include "platform/io/HugePages.h"
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // Read a piece at a time: the buffer is zeroed (as a string must be) just
 // before the read fills it, while it is still in the cache.
 constexpr std::size_t kReadPiece = std::size_t(4) << 20;
-
-// A large file is one large allocation: huge pages, where the system gives
-// them on request, mean a page fault for 2 MiB instead of one for 4 KiB.
-void PreferHugePages(std::string& bytes)
-{
-    if (bytes.capacity() < 4 * kHugePage)
-        return;
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0)
-        return;
-    const auto page = static_cast<std::uintptr_t>(pageSize);
-    const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
-    const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.capacity()) / page * page;
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // only advice: failing is fine
-}
 
 }  // namespace
 

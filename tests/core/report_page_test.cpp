@@ -51,6 +51,14 @@ std::string PlainPage(const std::string& outside, const std::string& inside, con
     return page.str();
 }
 
+std::string Joined(const ReportPage& page)
+{
+    std::string bytes;
+    for (const CString& part : page.parts)
+        bytes += part.str();
+    return bytes;
+}
+
 ReportRows Over(const std::vector<Row>& list)
 {
     ReportRows rows;
@@ -66,16 +74,20 @@ ReportRows Over(const std::vector<Row>& list)
 
 TEST(ReportPageTest, ALongListGivesThePlainPageInOrder)
 {
-    const std::string inside = "<tr><td>#DATE#</td><td>#TITLE#</td><td>#TEXT#</td></tr>\n";
     const std::string footer = "<tr><td>end</td></tr>";
     for (const int count : {3, 20000, 45001}) {
-        const std::vector<Row> list = LongList(count);
-        for (const std::string outside : {"<html>#COUNT# entries<table>#DATA#</table></html>",
-                                          "<p>#DATA#</p><p>again: #DATA#</p> #COUNT#"}) {
-            CString page;
-            ASSERT_TRUE(MakeReportPage(outside, inside, Over(list), count, footer, std::int64_t(1) << 30, page))
-                << count;
-            EXPECT_TRUE(page.str() == PlainPage(outside, inside, list, footer)) << count << " rows, " << outside;
+        std::vector<Row> list = LongList(count);
+        // "#COUNT#" in two rows that meet where the list is cut in two.
+        list[static_cast<std::size_t>(count / 2 - 1)].text = "a #COU";
+        list[static_cast<std::size_t>(count / 2)].date = "NT# b";
+        for (const std::string inside : {"<tr><td>#DATE#</td><td>#TITLE#</td><td>#TEXT#</td></tr>\n", "#DATE##TEXT#"}) {
+            for (const std::string outside : {"<html>#COUNT# entries<table>#DATA#</table></html>",
+                                              "<p>#DATA#</p><p>again: #DATA#</p> #COUNT#"}) {
+                ReportPage page;
+                ASSERT_TRUE(MakeReportPage(outside, inside, Over(list), count, footer, std::int64_t(1) << 30, page))
+                    << count;
+                EXPECT_TRUE(Joined(page) == PlainPage(outside, inside, list, footer)) << count << " rows, " << outside;
+            }
         }
     }
 }
@@ -86,16 +98,16 @@ TEST(ReportPageTest, APageOverTheLimitIsRefusedWhereverTheLargeRowStands)
     const std::string outside = "#DATA#";
     for (const int large : {5, 39000}) {
         std::vector<Row> list = LongList(40000);
-        CString fits;
+        ReportPage fits;
         ASSERT_TRUE(MakeReportPage(outside, inside, Over(list), 40000, "", std::int64_t(64) << 20, fits));
         // Each half within the limit, both together one byte over it.
-        CString page("before");
-        const auto exact = static_cast<std::int64_t>(fits.str().size());
+        ReportPage page;
+        const auto exact = fits.Size();
         EXPECT_TRUE(MakeReportPage(outside, inside, Over(list), 40000, "", exact, page));
         EXPECT_FALSE(MakeReportPage(outside, inside, Over(list), 40000, "", exact - 1, page));
-        page = CString("before");
+        page.parts = {CString("before")};
         list[static_cast<std::size_t>(large)].text = std::string(std::size_t(40) << 20, 'x');
         EXPECT_FALSE(MakeReportPage(outside, inside, Over(list), 40000, "", std::int64_t(64) << 20, page)) << large;
-        EXPECT_EQ(page.str(), "before");
+        EXPECT_EQ(Joined(page), "before");
     }
 }
