@@ -12,8 +12,11 @@
 // Texts are realistic (accented Latin, Greek, Cyrillic, CJK, a few emoji);
 // --ascii writes plain ASCII instead, for comparison. Each size runs in a
 // fresh temporary folder.
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -139,24 +142,37 @@ std::size_t PlainRead(const std::string& path)
 }
 
 // The leanest reader: the file read into one buffer with one read, split
-// into entries that point into it. Nothing is copied or turned.
+// into entries that point into it. Nothing is copied or turned. The buffer
+// is fresh memory, as in a process that has just started: memory an earlier
+// run of this process freed would spare it the page faults the program
+// pays at its start.
 std::size_t LeanRead(const std::string& path)
 {
     struct EntryView {
         std::string_view date, title, text;
     };
-    std::string bytes;
-    {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f)
-            return 0;
-        std::fseek(f, 0, SEEK_END);
-        bytes.resize(static_cast<std::size_t>(std::ftell(f)));
-        std::fseek(f, 0, SEEK_SET);
-        const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        bytes.resize(got);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size <= 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return 0;
     }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* const memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        ::close(fd);
+        return 0;
+    }
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, static_cast<char*>(memory) + got, size - got);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    const std::string_view bytes(static_cast<const char*>(memory), got);
     std::vector<EntryView> entries;
     const char* p = bytes.data();
     const char* end = p + bytes.size();
@@ -175,6 +191,7 @@ std::size_t LeanRead(const std::string& path)
             entries.back().text = line.substr(5);
         p = eol + 1;
     }
+    ::munmap(memory, size);
     return entries.size();
 }
 

@@ -1,28 +1,28 @@
 #include "diary/DiaryRead.h"
 
-namespace {
-
-constexpr char kMark = 26;  // Ctrl-Z
-constexpr std::size_t kProgressEvery = 1 << 16;
-
-}  // namespace
+std::string_view TextBeforeEndMark(std::string_view bytes, bool& endedAtMark)
+{
+    constexpr char kMark = 26;  // Ctrl-Z
+    std::size_t end = bytes.size();
+    while (end > 0 && bytes[end - 1] == kMark)
+        --end;
+    endedAtMark = end < bytes.size();
+    return bytes.substr(0, end);
+}
 
 DiaryReadResult ReadDiaryText(std::string_view bytes, const std::function<void(DiaryEntryText&)>& onEntry,
                               const std::function<void(std::size_t)>& onProgress)
 {
     DiaryReadResult result;
-    std::size_t end = bytes.size();
-    while (end > 0 && bytes[end - 1] == kMark)
-        --end;
-    const bool endedAtMark = end < bytes.size();
-    const std::string_view text = bytes.substr(0, end);
+    bool endedAtMark = false;
+    const std::string_view text = TextBeforeEndMark(bytes, endedAtMark);
 
     DiaryGroupReader reader;
     DiaryFormatCheck check;
     DiaryEntryText entry;
     std::int64_t bareLineFeeds = 0;
     std::string line;
-    std::size_t nextProgress = kProgressEvery;
+    std::size_t nextProgress = kReadProgressEvery;
     const auto take = [&] {
         check.Entry(entry.strDate, entry.strTitle, entry.strText);
         ++result.entries;
@@ -48,7 +48,7 @@ DiaryReadResult ReadDiaryText(std::string_view bytes, const std::function<void(D
         start = lineFeed == std::string_view::npos ? text.size() : lineFeed + 1;
         if (onProgress && start >= nextProgress) {
             onProgress(start);
-            nextProgress = start + kProgressEvery;
+            nextProgress = start + kReadProgressEvery;
         }
     }
     if (reader.Finish(entry))

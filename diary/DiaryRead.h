@@ -19,6 +19,14 @@ struct DiaryReadResult {
     bool understood = false;
 };
 
+// The text of a file's bytes: all but a trailing run of Ctrl-Z marks (a
+// mark anywhere else is an ordinary byte). `endedAtMark` tells whether
+// there was one.
+std::string_view TextBeforeEndMark(std::string_view bytes, bool& endedAtMark);
+
+// How many bytes the readers go between two calls of `onProgress`.
+constexpr std::size_t kReadProgressEvery = 1 << 16;
+
 // Calls `onEntry` for each entry, in the order of the file (the bottom row
 // first), and `onProgress` with the offset reached, now and then.
 DiaryReadResult ReadDiaryText(std::string_view bytes, const std::function<void(DiaryEntryText&)>& onEntry,

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr char kMark = 26;  // Ctrl-Z
-constexpr std::size_t kProgressEvery = 1 << 16;
 constexpr std::string_view kBreak = "<br>";
 
 // What the writer puts on the next line: the file is understood while its
@@ -22,17 +20,14 @@ DiaryReadResult ScanDiaryText(std::string_view bytes, const std::function<void(c
                               const std::function<void(std::size_t)>& onProgress)
 {
     DiaryReadResult result;
-    std::size_t end = bytes.size();
-    while (end > 0 && bytes[end - 1] == kMark)
-        --end;
-    const bool endedAtMark = end < bytes.size();
-    const std::string_view text = bytes.substr(0, end);
+    bool endedAtMark = false;
+    const std::string_view text = TextBeforeEndMark(bytes, endedAtMark);
 
     DiaryEntryView entry;
     bool bareLineFeed = false;
     bool writerLines = true;
     Expect expect = Expect::Creator;
-    std::size_t nextProgress = kProgressEvery;
+    std::size_t nextProgress = kReadProgressEvery;
     const auto take = [&] {
         // An entry without a date is never inserted.
         if (entry.date.empty())
@@ -88,7 +83,7 @@ DiaryReadResult ScanDiaryText(std::string_view bytes, const std::function<void(c
         start = feed ? stop + 1 : text.size();
         if (onProgress && start >= nextProgress) {
             onProgress(start);
-            nextProgress = start + kProgressEvery;
+            nextProgress = start + kReadProgressEvery;
         }
     }
     take();
