@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/io/AtomicFile.h"
 #include "platform/io/ByteFilter.h"
@@ -82,34 +83,46 @@ CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater)
     if (!file.opened)
         return file;
     m_stampAtRead = file.stamp;
-    if (bHashLater && !m_codec->Seals()) {
-        m_base.size = static_cast<std::int64_t>(file.bytes.size());
+    m_base.size = static_cast<std::int64_t>(file.bytes.size());
+    if (!m_codec->Seals()) {
+        if (bHashLater) {
+            file.hashPending = true;
+            return file;
+        }
+        m_base.sha256 = Sha256::Of(file.bytes);
+        m_textHash = m_base.sha256;
+        m_mergeBase.NoteRead(m_textHash);
+        return file;
+    }
+    // An encrypted file is hashed on a second thread while it is opened.
+    std::string text;
+    std::string fileHash;
+    std::thread hashing([&fileHash, &file] { fileHash = Sha256::Of(file.bytes); });
+    try {
+        file.status = m_codec->Open(file.bytes, text, file.detail);
+    } catch (...) {
+        hashing.join();
+        throw;
+    }
+    hashing.join();
+    m_base.sha256 = std::move(fileHash);
+    file.bytes = std::move(text);
+    if (file.status != DiaryCodec::Status::Ok)
+        return file;
+    if (bHashLater) {
         file.hashPending = true;
         return file;
     }
-    Sha256 hash;
-    hash.Add(file.bytes);
-    m_base.size = static_cast<std::int64_t>(file.bytes.size());
-    m_base.sha256 = hash.Digest();
-    if (m_codec->Seals()) {
-        std::string text;
-        file.status = m_codec->Open(file.bytes, text, file.detail);
-        file.bytes = std::move(text);
-        if (file.status != DiaryCodec::Status::Ok)
-            return file;
-        Sha256 textHash;
-        textHash.Add(file.bytes);
-        m_textHash = textHash.Digest();
-    } else {
-        m_textHash = m_base.sha256;
-    }
+    m_textHash = Sha256::Of(file.bytes);
     m_mergeBase.NoteRead(m_textHash);
     return file;
 }
 
 void CDiaryStore::SetReadHash(const std::string& sha256)
 {
-    m_base.sha256 = sha256;
+    // The text's hash; a plain diary's text is the file itself.
+    if (!m_codec->Seals())
+        m_base.sha256 = sha256;
     m_textHash = sha256;
     m_mergeBase.NoteRead(m_textHash);
 }

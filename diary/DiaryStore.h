@@ -61,9 +61,10 @@ public:
         // The hash of `bytes` is the caller's to work out (see below).
         bool hashPending = false;
     };
-    // With `bHashLater`, a plain diary's hash is left to the caller, who
+    // With `bHashLater`, the hash of the text read is left to the caller, who
     // works it out beside other work and hands it over with SetReadHash
-    // before the journal is used; an encrypted one is hashed here as ever.
+    // before the journal is used (an encrypted file's own hash is worked out
+    // here, beside its opening).
     DiaryFileText ReadDiary(bool bHashLater = false);
     // The SHA-256 digest of the bytes ReadDiary gave with hashPending.
     void SetReadHash(const std::string& sha256);

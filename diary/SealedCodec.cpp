@@ -4,6 +4,7 @@
 #include "diary/crypto/SealedDiaryStream.h"
 #include "diary/crypto/SealedJournal.h"
 #include "platform/io/ByteFilter.h"
+#include "platform/io/HugePages.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ public:
         SealedDiaryReader reader(*m_key);
         text.clear();
         text.reserve(fileBytes.size());
+        PreferHugePages(text);
         constexpr std::size_t kPiece = 1 << 20;
         for (std::size_t at = 0; at < fileBytes.size(); at += kPiece) {
             if (!reader.Add(fileBytes.substr(at, kPiece), text))
