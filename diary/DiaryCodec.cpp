@@ -16,6 +16,10 @@ public:
         text.assign(fileBytes);
         return Status::Ok;
     }
+    Status OpenInPlace(std::string& bytes, std::string&) const override
+    {
+        return LooksSealed(bytes) ? Status::Sealed : Status::Ok;
+    }
     std::unique_ptr<ByteFilter> Sealer() const override { return nullptr; }
     std::unique_ptr<JournalSealer> NewJournalSealer() const override { return nullptr; }
     std::unique_ptr<JournalSealer> OpenJournalSealer(std::string_view) const override { return nullptr; }

@@ -30,6 +30,17 @@ public:
     virtual bool Seals() const = 0;
     // The text held in a file's bytes.
     virtual Status Open(std::string_view fileBytes, std::string& text, std::string& detail) const = 0;
+    // Opens a file's bytes into the text they hold, in place where it can (a
+    // plain diary's text is its bytes: nothing is copied). On failure the
+    // bytes are as they were.
+    virtual Status OpenInPlace(std::string& bytes, std::string& detail) const
+    {
+        std::string text;
+        const Status status = Open(bytes, text, detail);
+        if (status == Status::Ok)
+            bytes.swap(text);
+        return status;
+    }
     // Turns the text, as it is written, into the file's bytes; none for a
     // plain diary.
     virtual std::unique_ptr<ByteFilter> Sealer() const = 0;

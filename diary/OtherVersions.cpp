@@ -66,10 +66,9 @@ bool ReadVersionRows(const std::string& path, const DiaryCodec& codec, std::vect
         error = "cannot read " + path;
         return false;
     }
-    std::string text;
     std::string detail;
-    const DiaryCodec::Status status = codec.Open(bytes, text, detail);
-    bytes = std::string();
+    const DiaryCodec::Status status = codec.OpenInPlace(bytes, detail);
+    const std::string text = std::move(bytes);
     if (status != DiaryCodec::Status::Ok) {
         error = "cannot open " + path + (detail.empty() ? std::string() : ": " + detail);
         return false;

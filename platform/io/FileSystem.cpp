@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/io/HugePages.h"
 #include "platform/io/WriteFaults.h"
 
 namespace {
@@ -229,17 +231,26 @@ bool ReadWholeFile(const std::string& name, std::string& bytes)
     const int fd = OpenRetrying(name.c_str(), O_RDONLY);
     if (fd < 0)
         return false;
-    char buffer[1 << 16];
+    // One allocation for a regular file; anything else grows as it comes.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+        PreferHugePages(bytes);
+    }
+    constexpr std::size_t kPiece = std::size_t(1) << 20;
     bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const std::size_t have = bytes.size();
+        const std::size_t room = bytes.capacity() > have ? bytes.capacity() - have : 0;
+        bytes.resize(have + (room > 0 ? std::min(room, kPiece) : kPiece));
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        bytes.resize(have + (n > 0 ? static_cast<std::size_t>(n) : 0));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return ok;
