@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/CDialog.h"
@@ -138,6 +139,7 @@ private:
     // folder is touched. False when the dialog ended instead (Cancel, or a
     // file that cannot be opened).
     bool OpenEncryptedDiary();
+    std::string ProblemOfEncryptedDiary(const std::shared_ptr<const DiaryCodec>& codec);
     // The system menu's encryption items for the diary as it is now.
     void ShowEncryptionItems();
     bool OnEncryptionCommand(UINT nCommand);
@@ -159,4 +161,7 @@ private:
     std::unique_ptr<CEntryFinder> m_pFinder;  // made when Find is first used
     // An encrypted diary that was not opened at start: nothing is saved.
     bool m_bLeftUnopened = false;
+    // An encrypted diary as read and opened before the lock was taken,
+    // for LoadDiary.
+    std::optional<CDiaryStore::DiaryFileText> m_encryptedRead;
 };

@@ -74,10 +74,14 @@ void CDiaryDlg::LoadDiary()
     // is: reading it would end the program halfway.
     const DiaryMemory memory = DiaryMemoryFor(StampOfFile(kDiaryFile).size);
     CDiaryStore::DiaryFileText file;
-    if (memory.Fits())
+    if (m_encryptedRead) {
+        file = std::move(*m_encryptedRead);
+        m_encryptedRead.reset();
+    } else if (memory.Fits()) {
         file = m_store.ReadDiary(true);
-    else
+    } else {
         m_diaryTooLarge = memory;
+    }
     // A diary that exists but cannot be read whole must survive this run.
     m_bDiaryUnreadable = !memory.Fits() || (file.opened ? file.readError || file.status != DiaryCodec::Status::Ok
                                                         : NameExists(kDiaryFile));

@@ -38,6 +38,28 @@ std::string ProblemOfSealedFile(const char* name, const DiaryCodec& codec)
     return status == OpenStatus::Opened ? std::string() : DescribeOpenStatus(status, reader.Version(), reader.Problem());
 }
 
+}  // namespace
+
+// Every part of the file is opened before the lock is taken or a leftover
+// removed, so that a damaged or cut file changes nothing. Where the diary
+// fits in memory this is the store's own read, kept for LoadDiary; a larger
+// one is only checked, a piece at a time. Empty when the file is whole.
+std::string CDiaryDlg::ProblemOfEncryptedDiary(const std::shared_ptr<const DiaryCodec>& codec)
+{
+    if (!DiaryMemoryFor(StampOfFile(kDiaryFile).size).Fits())
+        return ProblemOfSealedFile(kDiaryFile, *codec);
+    m_store.SetCodec(codec);
+    CDiaryStore::DiaryFileText file = m_store.ReadDiary(true, true);
+    if (!file.opened || file.readError)
+        return "The file cannot be read.";
+    if (file.status != DiaryCodec::Status::Ok)
+        return file.detail.empty() ? std::string("The file is damaged.") : file.detail;
+    m_encryptedRead = std::move(file);
+    return std::string();
+}
+
+namespace {
+
 CString UnopenableText(const DiaryUnlock& unlock)
 {
     CString strText = "Velmora cannot open vl.dat in this folder. " + CString(unlock.detail) + "\n\n";
@@ -67,7 +89,7 @@ bool CDiaryDlg::OpenEncryptedDiary()
             unlock = AskDiaryPassphrase(this, "vl.dat in this folder is encrypted.");
             if (unlock && unlock->status == DiaryCodec::Status::Ok) {
                 CWaitCursor wait;
-                const std::string problem = ProblemOfSealedFile(kDiaryFile, *unlock->codec);
+                const std::string problem = ProblemOfEncryptedDiary(unlock->codec);
                 if (!problem.empty()) {
                     unlock->status = DiaryCodec::Status::Damaged;
                     unlock->detail = problem;

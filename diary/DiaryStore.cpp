@@ -72,10 +72,10 @@ bool CDiaryStore::Lock(long* pHolderPid)
     return result != LockFile::Result::HeldByOther;
 }
 
-CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater)
+CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater, bool bKeepOpen)
 {
     DiaryFileText file;
-    static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile, m_lock.Held());
+    static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile, bKeepOpen || m_lock.Held());
     if (m_readFd >= 0)
         ::close(m_readFd);
     m_readFd = file.fd;

@@ -65,7 +65,9 @@ public:
     // works it out beside other work and hands it over with SetReadHash
     // before the journal is used (an encrypted file's own hash is worked out
     // here, beside its opening).
-    DiaryFileText ReadDiary(bool bHashLater = false);
+    // With `bKeepOpen`, the file stays open for reading the version read
+    // again, as when the lock is held (a read made before taking it).
+    DiaryFileText ReadDiary(bool bHashLater = false, bool bKeepOpen = false);
     // The SHA-256 digest of the bytes ReadDiary gave with hashPending.
     void SetReadHash(const std::string& sha256);
     // Whether the writer would give back the file read (else a preserved
