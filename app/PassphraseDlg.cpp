@@ -1,7 +1,5 @@
 #include "app/PassphraseDlg.h"
 
-#include <fstream>
-
 #include "diary/DiaryStore.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/WaitCursor.h"
@@ -81,16 +79,6 @@ void CPassphraseDlg::OnDestroy()
 std::optional<Passphrase> CPassphraseDlg::TakePassphrase()
 {
     return std::exchange(m_passphrase, std::nullopt);
-}
-
-std::string DiaryFileStart()
-{
-    constexpr std::streamsize kBytes = 4096;
-    std::string start(static_cast<std::size_t>(kBytes), '\0');
-    std::ifstream file(kDiaryFile, std::ios::binary);
-    file.read(start.data(), kBytes);
-    start.resize(static_cast<std::size_t>(file.gcount()));
-    return start;
 }
 
 std::optional<DiaryUnlock> AskDiaryPassphrase(CWnd* pParent, const CString& strPrompt)

@@ -37,10 +37,6 @@ private:
     std::optional<Passphrase> m_passphrase;
 };
 
-// The first bytes of "vl.dat": more than the header of an encrypted diary
-// takes, enough to derive its key and check a passphrase.
-std::string DiaryFileStart();
-
 // Asks for the passphrase of "vl.dat" until one opens its key, saying
 // "Wrong passphrase" each time one does not: the unlock (Ok, or what the
 // file is when it cannot be unlocked), or nullopt on Cancel.

@@ -111,8 +111,9 @@ void DiarySession::SetTakenAside(const std::vector<OtherVersionFile>& taken, std
 
 bool DiarySession::Unlock(std::string& error)
 {
-    std::string start;
-    if (!ReadWholeFile(kDiaryFile, start)) {
+    // An encrypted file is never empty: nothing read means it cannot be read.
+    const std::string start = DiaryFileStart();
+    if (start.empty()) {
         error = "cannot read vl.dat in this folder";
         return false;
     }

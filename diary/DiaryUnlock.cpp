@@ -21,6 +21,25 @@ bool IsSealedDiaryFile(const std::string& name)
     return n > 0 && LooksSealed(std::string_view(start, static_cast<std::size_t>(n)));
 }
 
+std::string DiaryFileStart()
+{
+    constexpr std::size_t kBytes = 4096;
+    std::string start(kBytes, '\0');
+    const int fd = ::open(kDiaryFile, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::string();
+    std::size_t got = 0;
+    while (got < kBytes) {
+        const ssize_t n = ::read(fd, start.data() + got, kBytes - got);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    start.resize(got);
+    return start;
+}
+
 DiaryUnlock UnlockDiary(std::string_view fileStart, Passphrase passphrase)
 {
     DiaryUnlock unlock;

@@ -17,6 +17,11 @@ struct DiaryUnlock {
     std::string detail;                       // a sentence for the user when the key was not made
     std::shared_ptr<const DiaryCodec> codec;  // Ok: the diary's codec
 };
+// The first bytes of "vl.dat": more than the header of an encrypted diary
+// takes, enough to derive its key and check a passphrase. Empty when the
+// file cannot be read.
+std::string DiaryFileStart();
+
 // Derives the key with the settings in the header of `fileStart` (the first
 // bytes of the diary, a few hundred are enough) and checks the passphrase
 // against it. The passphrase is used up.

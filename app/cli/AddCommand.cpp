@@ -52,15 +52,11 @@ int RunAdd(const CommandArgs& args)
     } else {
         text = TextFromInput(arguments.Value("--text"));
     }
-    int passphraseFd = -1;
-    if (!PassphraseSource(arguments, &passphraseFd) || !EnterFolder(arguments))
-        return kExitError;
-    PassphraseInput passphrases(passphraseFd);
-
+    PassphraseInput passphrases;
     DiarySession session;
+    if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases))
+        return kExitError;
     std::string error;
-    if (!OpenDiary(session, DiarySession::Mode::Change, passphrases, error))
-        return Fail(error);
     if (!arguments.Has("--allow-duplicate") && session.Rows().HasDateAndTitle(date, title))
         return Fail("an entry with this date and title is already in the diary: no entry added "
                     "(--allow-duplicate adds it anyway)");

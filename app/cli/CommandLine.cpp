@@ -126,6 +126,8 @@ void PrintNotes(const std::vector<std::string>& notes)
     }
 }
 
+namespace {
+
 bool EnterFolder(const Arguments& arguments)
 {
     if (!arguments.Has("--folder"))
@@ -138,28 +140,32 @@ bool EnterFolder(const Arguments& arguments)
     return true;
 }
 
-bool PassphraseSource(const Arguments& arguments, int* fd)
+}  // namespace
+
+bool OpenFolderDiary(const Arguments& arguments, DiarySession::Mode mode, DiarySession& session,
+                     PassphraseInput& input)
 {
-    *fd = -1;
-    if (arguments.Has("--passphrase-fd") && !ParsePassphraseFd(arguments.Value("--passphrase-fd"), fd)) {
+    int fd = -1;
+    if (arguments.Has("--passphrase-fd") && !ParsePassphraseFd(arguments.Value("--passphrase-fd"), &fd)) {
         Fail("--passphrase-fd needs the number of an open file descriptor");
         return false;
     }
-    return true;
-}
-
-bool OpenDiary(DiarySession& session, DiarySession::Mode mode, PassphraseInput& input, std::string& error)
-{
-    std::string inputError;
+    if (!EnterFolder(arguments))
+        return false;
+    input = PassphraseInput(fd);
+    std::string error, inputError;
     session.SetPassphraseSource([&](int attempt) -> std::optional<Passphrase> {
         if (attempt > 1 && !input.FromTerminal())
             return std::nullopt;
         return input.Next(attempt == 1 ? "Passphrase of vl.dat: " : "Wrong passphrase. Passphrase of vl.dat: ",
                           inputError);
     });
-    if (!session.Open(mode, error)) {
+    const bool opened = session.Open(mode, error);
+    session.SetPassphraseSource({});  // it refers to this call's locals
+    if (!opened) {
         if (!inputError.empty() && error.find("passphrase is needed") != std::string::npos)
             error = inputError;
+        Fail(error);
         return false;
     }
     PrintNotes(session.Notes());

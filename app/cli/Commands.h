@@ -29,15 +29,12 @@ int RunMerge(const CommandArgs& args);
 int Fail(const std::string& message);
 // Tells what the user should know on standard error, a line each.
 void PrintNotes(const std::vector<std::string>& notes);
-// Changes into the folder of --folder, when given; false (and said) when
-// there is no such folder.
-bool EnterFolder(const Arguments& arguments);
-// Where the passphrases of this call come from (--passphrase-fd or the
-// terminal); false (and said) when the option is wrong.
-bool PassphraseSource(const Arguments& arguments, int* fd);
-// Opens the diary of the working folder; an encrypted one asks for its
-// passphrase from `input` (three tries on a terminal, one from a
-// descriptor). Notes are printed.
-bool OpenDiary(DiarySession& session, DiarySession::Mode mode, PassphraseInput& input, std::string& error);
+// Changes into the folder of --folder (when given) and opens its diary; an
+// encrypted one asks for its passphrase from `input`, which is set to where
+// this call's passphrases come from (--passphrase-fd, else the terminal:
+// three tries there, one from a descriptor). Notes are printed; false when
+// it fails, said on standard error.
+bool OpenFolderDiary(const Arguments& arguments, DiarySession::Mode mode, DiarySession& session,
+                     PassphraseInput& input);
 // Writes to standard output; false when it could not be written whole.
 bool WriteOut(std::string_view bytes);

@@ -42,15 +42,11 @@ int RunRekey(const CommandArgs& args, Change change, const char* name)
         return Fail(arguments.Error() + " (see velmora --help)");
     if (!arguments.Words().empty())
         return Fail(std::string(name) + " takes no words besides its options: " + arguments.Words().front());
-    int passphraseFd = -1;
-    if (!PassphraseSource(arguments, &passphraseFd) || !EnterFolder(arguments))
-        return kExitError;
-    PassphraseInput passphrases(passphraseFd);
-
+    PassphraseInput passphrases;
     DiarySession session;
+    if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases))
+        return kExitError;
     std::string error;
-    if (!OpenDiary(session, DiarySession::Mode::Change, passphrases, error))
-        return Fail(error);
     if (change == Change::Encrypt && session.Encrypted())
         return Fail("the diary is encrypted already (velmora passwd changes its passphrase)");
     if (change != Change::Encrypt && !session.Encrypted())

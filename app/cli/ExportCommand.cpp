@@ -15,15 +15,10 @@ int RunExport(const CommandArgs& args)
     ExportFormat format = ExportFormat::Json;
     if (arguments.Has("--format") && !ParseExportFormat(arguments.Value("--format"), &format))
         return Fail("unknown export format " + arguments.Value("--format") + " (json, markdown or text)");
-    int passphraseFd = -1;
-    if (!PassphraseSource(arguments, &passphraseFd) || !EnterFolder(arguments))
-        return kExitError;
-    PassphraseInput passphrases(passphraseFd);
-
+    PassphraseInput passphrases;
     DiarySession session;
-    std::string error;
-    if (!OpenDiary(session, DiarySession::Mode::Look, passphrases, error))
-        return Fail(error);
+    if (!OpenFolderDiary(arguments, DiarySession::Mode::Look, session, passphrases))
+        return kExitError;
     if (!WriteOut(ExportDiary(format, session.Rows().ToVector())))
         return Fail("cannot write the export to standard output");
     return kExitOk;

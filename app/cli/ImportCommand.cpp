@@ -70,15 +70,11 @@ int RunImport(const CommandArgs& args)
     ImportResult imported = ImportDiary(format, arguments.Words()[1]);
     if (!imported.ok)
         return Fail(imported.error);
-    int passphraseFd = -1;
-    if (!PassphraseSource(arguments, &passphraseFd) || !EnterFolder(arguments))
-        return kExitError;
-    PassphraseInput passphrases(passphraseFd);
-
+    PassphraseInput passphrases;
     DiarySession session;
+    if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases))
+        return kExitError;
     std::string error;
-    if (!OpenDiary(session, DiarySession::Mode::Change, passphrases, error))
-        return Fail(error);
     DiaryRows& rows = session.Rows();
     EntryIndex index(rows);
     std::int64_t added = 0;

@@ -14,15 +14,11 @@ int RunMerge(const CommandArgs& args)
         return Fail(arguments.Error() + " (see velmora --help)");
     if (!arguments.Words().empty())
         return Fail("merge takes no words besides its options: " + arguments.Words().front());
-    int passphraseFd = -1;
-    if (!PassphraseSource(arguments, &passphraseFd) || !EnterFolder(arguments))
-        return kExitError;
-    PassphraseInput passphrases(passphraseFd);
-
+    PassphraseInput passphrases;
     DiarySession session;
+    if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases))
+        return kExitError;
     std::string error;
-    if (!OpenDiary(session, DiarySession::Mode::Change, passphrases, error))
-        return Fail(error);
     std::vector<std::string> notes;
     const bool saved = session.Save(error, notes);
     PrintNotes(notes);

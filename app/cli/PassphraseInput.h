@@ -11,7 +11,7 @@
 class PassphraseInput {
 public:
     // `fd` < 0: the terminal.
-    explicit PassphraseInput(int fd) : m_fd(fd) {}
+    explicit PassphraseInput(int fd = -1) : m_fd(fd) {}
     // The next passphrase: the next line of the descriptor, or the answer to
     // `prompt` on the terminal. nullopt (and `error` said) when there is none.
     std::optional<Passphrase> Next(const char* prompt, std::string& error);

@@ -33,15 +33,10 @@ int RunSearch(const CommandArgs& args)
     const EntryQuery query = EntryQuery::Parse(QueryText(arguments.Words()), arguments.Has("--match-case"));
     if (query.Empty())
         return Fail("search needs words to look for (see velmora --help)");
-    int passphraseFd = -1;
-    if (!PassphraseSource(arguments, &passphraseFd) || !EnterFolder(arguments))
-        return kExitError;
-    PassphraseInput passphrases(passphraseFd);
-
+    PassphraseInput passphrases;
     DiarySession session;
-    std::string error;
-    if (!OpenDiary(session, DiarySession::Mode::Look, passphrases, error))
-        return Fail(error);
+    if (!OpenFolderDiary(arguments, DiarySession::Mode::Look, session, passphrases))
+        return kExitError;
     const DiaryRows& rows = session.Rows();
     std::string out;
     int found = 0;
