@@ -145,6 +145,9 @@ private:
     bool OnEncryptionCommand(UINT nCommand);
     bool MayRekey();
     void RekeyDiary(std::shared_ptr<const DiaryCodec> codec, const CString& strDone);
+    // A key from a new passphrase, asked twice; none when the user cancels
+    // or the key cannot be made (told, ending with `strNotDone`).
+    std::shared_ptr<const DiaryCodec> CodecForNewPassphrase(const CString& strAsk, const CString& strNotDone);
     // The rows as the diary file holds them, read from the list alone.
     void WriteListRows(CTextOutStream& file);
 

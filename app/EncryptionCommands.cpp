@@ -58,6 +58,21 @@ bool CDiaryDlg::OnEncryptionCommand(UINT nCommand)
     }
 }
 
+std::shared_ptr<const DiaryCodec> CDiaryDlg::CodecForNewPassphrase(const CString& strAsk, const CString& strNotDone)
+{
+    std::optional<Passphrase> passphrase = AskNewPassphrase(this, strAsk);
+    if (!passphrase)
+        return nullptr;
+    std::shared_ptr<const DiaryCodec> codec;
+    {
+        CWaitCursor wait;
+        codec = NewSealedCodec(std::move(*passphrase));
+    }
+    if (!codec)
+        Notify("There is not enough memory to derive a key from the passphrase.\n\n" + strNotDone);
+    return codec;
+}
+
 void CDiaryDlg::OnEncryptDiary()
 {
     if (m_store.Codec().Seals() || !MayRekey())
@@ -71,38 +86,17 @@ void CDiaryDlg::OnEncryptDiary()
         "on disk.\n\nEncrypt the diary?";
     if (MessageBox(strQuestion, "Encrypt Diary", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    std::optional<Passphrase> passphrase = AskNewPassphrase(this, "Type the passphrase twice.");
-    if (!passphrase)
-        return;
-    std::shared_ptr<const DiaryCodec> codec;
-    {
-        CWaitCursor wait;
-        codec = NewSealedCodec(std::move(*passphrase));
-    }
-    if (!codec) {
-        Notify("There is not enough memory to derive a key from the passphrase.\n\nThe diary was not encrypted.");
-        return;
-    }
-    RekeyDiary(std::move(codec), "The diary is encrypted.");
+    if (std::shared_ptr<const DiaryCodec> codec = CodecForNewPassphrase("Type the passphrase twice.", "The diary was not encrypted."))
+        RekeyDiary(std::move(codec), "The diary is encrypted.");
 }
 
 void CDiaryDlg::OnChangePassphrase()
 {
     if (!m_store.Codec().Seals() || !MayRekey() || !CurrentPassphraseGiven(this))
         return;
-    std::optional<Passphrase> passphrase = AskNewPassphrase(this, "Type the new passphrase twice.");
-    if (!passphrase)
-        return;
-    std::shared_ptr<const DiaryCodec> codec;
-    {
-        CWaitCursor wait;
-        codec = NewSealedCodec(std::move(*passphrase));
-    }
-    if (!codec) {
-        Notify("There is not enough memory to derive a key from the passphrase.\n\nThe passphrase was not changed.");
-        return;
-    }
-    RekeyDiary(std::move(codec), "The passphrase is changed: the old one no longer opens the diary or its copies.");
+    if (std::shared_ptr<const DiaryCodec> codec =
+            CodecForNewPassphrase("Type the new passphrase twice.", "The passphrase was not changed."))
+        RekeyDiary(std::move(codec), "The passphrase is changed: the old one no longer opens the diary or its copies.");
 }
 
 void CDiaryDlg::OnRemoveEncryption()
