@@ -13,17 +13,6 @@ namespace {
 
 constexpr std::size_t kWrittenKept = 32;
 
-std::string Hex(std::string_view bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : bytes) {
-        out += digits[(static_cast<unsigned char>(c) >> 4) & 15];
-        out += digits[static_cast<unsigned char>(c) & 15];
-    }
-    return out;
-}
-
 bool WriteDurably(const std::string& name, std::string_view bytes)
 {
     AtomicFile file(name);
@@ -54,7 +43,7 @@ std::string ComputerId()
     std::string random;
     for (int i = 0; i < 6; ++i)
         random += static_cast<char>(device() & 0xFF);
-    id = Hex(random);
+    id = Sha256::Hex(random);
     if (MakeFolders(folder))
         WriteDurably(name, id + "\n");
     return id;
@@ -85,7 +74,7 @@ std::string MergeBase::BaseFile() const
 
 bool MergeBase::Wrote(const std::string& textHash) const
 {
-    const std::string hex = Hex(textHash);
+    const std::string hex = Sha256::Hex(textHash);
     return std::find(m_written.begin(), m_written.end(), hex) != m_written.end();
 }
 
@@ -103,7 +92,7 @@ bool MergeBase::SaveState()
 
 bool MergeBase::NoteWriting(const std::string& textHash)
 {
-    const std::string hex = Hex(textHash);
+    const std::string hex = Sha256::Hex(textHash);
     m_written.erase(std::remove(m_written.begin(), m_written.end(), hex), m_written.end());
     m_written.push_back(hex);
     if (m_written.size() > kWrittenKept)
@@ -114,7 +103,7 @@ bool MergeBase::NoteWriting(const std::string& textHash)
 void MergeBase::NoteRead(const std::string& textHash)
 {
     m_readHash = textHash;
-    m_readFromElsewhere = !Wrote(textHash) && Hex(textHash) != m_baseHash;
+    m_readFromElsewhere = !Wrote(textHash) && Sha256::Hex(textHash) != m_baseHash;
     m_readKept.clear();
 }
 
@@ -134,7 +123,7 @@ bool MergeBase::AdoptRead()
     if (!LinkOrCopyFile(m_readKept, fresh) || !RenameFile(fresh, base))
         return false;
     SyncFolder(kBackupFolder);
-    m_baseHash = Hex(m_readHash);
+    m_baseHash = Sha256::Hex(m_readHash);
     m_readFromElsewhere = false;
     return SaveState();
 }

@@ -9,23 +9,12 @@
 
 namespace {
 
-std::string Hex(std::string_view bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : bytes) {
-        out += digits[(static_cast<unsigned char>(c) >> 4) & 15];
-        out += digits[static_cast<unsigned char>(c) & 15];
-    }
-    return out;
-}
-
 // The rows of a version kept as a base, when it is still the one recorded.
 bool BaseRows(const std::string& file, const std::string& hexHash, const DiaryCodec& codec,
               std::vector<DiaryEntryText>& rows)
 {
     std::string textHash, error;
-    return !file.empty() && ReadVersionRows(file, codec, rows, textHash, error) && Hex(textHash) == hexHash;
+    return !file.empty() && ReadVersionRows(file, codec, rows, textHash, error) && Sha256::Hex(textHash) == hexHash;
 }
 
 void Take(VersionMergeOutcome& outcome, MergeResult&& result, const std::string& label)
