@@ -16,6 +16,8 @@
 #include <unicode/utf8.h>
 #include <unicode/utrans.h>
 
+#include "platform/io/Utf8Decode.h"
+
 namespace {
 
 // ---- the folded form of one code point, from ICU ----------------------------
@@ -160,41 +162,6 @@ inline const FoldBlock& BlockOf(std::size_t index)
 
 // ---- decoding ---------------------------------------------------------------
 
-// Length of the valid UTF-8 sequence at p, whose first byte is not ASCII
-// (2..4), or 0 when the bytes there are not one: overlong forms, surrogates
-// and values past U+10FFFF are not.
-inline std::size_t DecodeSequence(const unsigned char* p, std::size_t avail, char32_t& cp)
-{
-    const unsigned char b0 = p[0];
-    std::size_t len;
-    char32_t min;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-        min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (avail < len)
-        return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
 // A byte that is not UTF-8 as the code point U+DC80..U+DCFF, written the way
 // UTF-8 would write it: three bytes that valid UTF-8 never holds.
 inline void PutStray(unsigned char b, char* out)
@@ -264,7 +231,7 @@ std::size_t Fold(const unsigned char* p, std::size_t n, char* out, bool& afterSp
         // Characters that are not ASCII come in runs (words of a script).
         do {
             char32_t cp = 0;
-            const std::size_t len = DecodeSequence(p + i, n - i, cp);
+            const std::size_t len = DecodeUtf8(p + i, n - i, cp);
             if (len == 0) {
                 PutStray(p[i], out);
                 out += 3;
@@ -293,7 +260,7 @@ void FoldMapped(std::string_view text, std::string& out, std::vector<FoldSource>
         bool space = false;
         char32_t cp = p[i];
         if (p[i] >= 0x80)
-            len = DecodeSequence(p + i, n - i, cp);
+            len = DecodeUtf8(p + i, n - i, cp);
         if (len == 0) {
             PutStray(p[i], bytes);
             size = 3;

@@ -1,46 +1,6 @@
 #include "platform/ui/ByteCodec.h"
 
-namespace {
-
-// Length of the valid UTF-8 sequence at p (1..4), or 0 when the bytes there
-// are not one (overlong forms, surrogates and values past U+10FFFF included).
-int ValidSequenceLength(const unsigned char* p, std::size_t avail, char32_t& cp)
-{
-    const unsigned char b0 = p[0];
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    int len;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (avail < static_cast<std::size_t>(len))
-        return 0;
-    for (int i = 1; i < len; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
-}  // namespace
+#include "platform/io/Utf8Decode.h"
 
 QString BytesToQString(std::string_view bytes)
 {
@@ -57,7 +17,7 @@ QString BytesToQString(std::string_view bytes)
     out.append(QLatin1String(bytes.data(), static_cast<qsizetype>(i)));
     while (i < n) {
         char32_t cp = 0;
-        const int len = ValidSequenceLength(p + i, n - i, cp);
+        const auto len = static_cast<int>(DecodeUtf8(p + i, n - i, cp));
         if (len == 0) {
             out.append(QChar(static_cast<char16_t>(0xDC00 + p[i])));
             ++i;
