@@ -73,14 +73,12 @@ BOOL CDiaryDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
 
     SetupColumns();
-    if (!OpenEncryptedDiary())
-        return FALSE;
-    long nOtherPid = 0;
-    const bool bAlone = m_store.Lock(&nOtherPid);
     LoadDiary();
-    RecoverEdits();
-    WarnAtStart(bAlone, nOtherPid);
-    MergeAtStart();
+    if (m_bLeftUnopened)
+        return FALSE;
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE))
+        pSysMenu->AppendMenu(MF_SEPARATOR);
+    ShowEncryptionItems();
     return TRUE;
 }
 

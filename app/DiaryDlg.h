@@ -9,13 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/ListRows.h"
+#include "diary/DiaryFormat.h"
+#include "diary/DiarySession.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
-#include "diary/DiaryFormat.h"
-#include "diary/DiaryRead.h"
-#include "diary/DiaryLimits.h"
-#include "diary/DiaryStore.h"
-#include "diary/OtherVersions.h"
 #include "res/resource.h"
 
 class CTextOutStream;
@@ -115,31 +113,15 @@ public:
     const AFX_MSGMAP* GetMessageMap() const override;
 
 private:
-    // Puts the entries of "vl.dat" as read into the list, each where the
-    // field record would have put it; `progress` hears how far it came.
-    DiaryReadResult InsertEntriesRead(CDiaryStore::DiaryFileText&& file,
-                                      const std::function<void(std::size_t)>& progress);
-    // The rows as the diary file holds them (the list reversed already).
-    void WriteDiaryRows(CTextOutStream& file);
-    // Start: a journal left behind, and what is already known to be wrong.
-    void RecoverEdits();
-    void WarnAtStart(bool bAlone, long nOtherPid);
-    // Other versions of the diary: merged at the start and before a save.
-    void MergeAtStart();
-    std::vector<OtherVersionFile> MergeBeforeSave(std::vector<CString>& notices);
-    void SetMergedCopiesAside(const std::vector<OtherVersionFile>& taken, std::vector<CString>& notices);
-    std::vector<DiaryEntryText> RowsTopFirst() const;
-    void ReplaceRows(const std::vector<DiaryEntryText>& rowsTopFirst);
-    // Writes vl.dat from the list now, and the run goes on.
-    bool SaveListNow(std::vector<CString>& notices);
+    // Puts the text of "vl.dat" as read into the list, each entry where the
+    // field record would have put it (the session's loader).
+    DiarySession::Loaded InsertEntriesRead(std::string&& text, bool bHashWanted);
+    // What the session found and did, told in boxes.
+    void TellOpening(const DiarySession::Opening& opening);
+    void TellSaving(const DiarySession::Saving& saving);
     // Each change to the rows goes to the journal before its handler returns.
     void RecordEdit(const JournalEdit& edit);
     void Notify(const CString& strText);
-    // Start: the passphrase of an encrypted "vl.dat", before anything in the
-    // folder is touched. False when the dialog ended instead (Cancel, or a
-    // file that cannot be opened).
-    bool OpenEncryptedDiary();
-    std::string ProblemOfEncryptedDiary(const std::shared_ptr<const DiaryCodec>& codec);
     // The system menu's encryption items for the diary as it is now.
     void ShowEncryptionItems();
     bool OnEncryptionCommand(UINT nCommand);
@@ -148,23 +130,12 @@ private:
     // A key from a new passphrase, asked twice; none when the user cancels
     // or the key cannot be made (told, ending with `strNotDone`).
     std::shared_ptr<const DiaryCodec> CodecForNewPassphrase(const CString& strAsk, const CString& strNotDone);
-    // The rows as the diary file holds them, read from the list alone.
-    void WriteListRows(CTextOutStream& file);
 
-    // "vl.dat" exists but could not be read whole at start: saving the list
-    // over it would lose entries, so it is left alone.
-    bool m_bDiaryUnreadable = false;
-    // Set when the reason was its size: what reading it would have needed.
-    DiaryMemory m_diaryTooLarge;
-    CDiaryStore m_store;
-    // The list as loaded: when it has not changed, there is nothing to save.
-    long long m_nLoadedVersion = 0;
-    bool m_bReplaying = false;
+    // The list as the diary core edits it, and the run of the diary on it.
+    ListRows m_listRows{m_list};
+    DiarySession m_session{m_listRows};
     bool m_bCannotSave = false;
     std::unique_ptr<CEntryFinder> m_pFinder;  // made when Find is first used
     // An encrypted diary that was not opened at start: nothing is saved.
     bool m_bLeftUnopened = false;
-    // An encrypted diary as read and opened before the lock was taken,
-    // for LoadDiary.
-    std::optional<CDiaryStore::DiaryFileText> m_encryptedRead;
 };

@@ -1,4 +1,5 @@
-// Loading "vl.dat" at the speed of reading it: the list's rows point into
+// Loading "vl.dat" at the speed of reading it (the session reads it, this
+// puts it into the list): the list's rows point into
 // the bytes read, nothing is copied; only rows added or changed later own
 // their texts. The work that does not need the rows' order (the hash of the
 // file, the cells' widths) runs on a second thread while the rows are made,
@@ -7,9 +8,11 @@
 #include <atomic>
 
 #include "app/DiaryDlg.h"
+#include "app/PassphraseDlg.h"
 #include "diary/DiaryScan.h"
 #include "platform/io/Sha256.h"
 #include "platform/ui/ListBulkInsert.h"
+#include "platform/ui/ProgressWindow.h"
 
 namespace {
 
@@ -51,20 +54,21 @@ private:
 
 }  // namespace
 
-DiaryReadResult CDiaryDlg::InsertEntriesRead(CDiaryStore::DiaryFileText&& file,
-                                             const std::function<void(std::size_t)>& progress)
+DiarySession::Loaded CDiaryDlg::InsertEntriesRead(std::string&& text, bool bHashWanted)
 {
-    const bool bHashPending = file.hashPending;
-    const auto buffer = std::make_shared<std::string>(std::move(file.bytes));
+    // A large diary takes a while: the user sees how far it has come.
+    CProgressWindow progress("Velmora", "Reading vl.dat");
+    const auto nSize = static_cast<std::int64_t>(text.size());
+    const auto buffer = std::make_shared<std::string>(std::move(text));
     char* const bytes = buffer->data();
-    HashAhead hash(*buffer, bHashPending);
-    DiaryReadResult result;
+    HashAhead hash(*buffer, bHashWanted);
+    DiarySession::Loaded loaded;
     {
         ListBulkInsert rows(m_list, buffer, [&hash] { hash.Run(); });
         // Each entry goes on top, as InsertRowFromFields would put it from
         // the fields; its text's line breaks are turned where it lies, once
         // the hash has passed it.
-        result = ScanDiaryText(
+        loaded.read = ScanDiaryText(
             *buffer,
             [&](const DiaryEntryView& entry) {
                 // (A group without a TITLE or TEXT line has no view there.)
@@ -74,21 +78,40 @@ DiaryReadResult CDiaryDlg::InsertEntriesRead(CDiaryStore::DiaryFileText&& file,
                 hash.WaitFor(std::max({end(entry.date), end(entry.title), end(entry.text)}));
                 std::string_view cells[3] = {entry.date, entry.title, entry.text};
                 if (!entry.text.empty()) {
-                    char* text = bytes + (entry.text.data() - bytes);
-                    cells[2] = std::string_view(text, TurnLineBreaksInPlace(text, entry.text.size()));
+                    char* textAt = bytes + (entry.text.data() - bytes);
+                    cells[2] = std::string_view(textAt, TurnLineBreaksInPlace(textAt, entry.text.size()));
                 }
                 rows.AddTop(cells);
             },
-            progress);
+            [&](std::size_t offset) { progress.Update(static_cast<std::int64_t>(offset), nSize); });
         rows.Finish();
     }
-    if (bHashPending)
-        m_store.SetReadHash(hash.Digest());
-    if (result.entries > 0) {
+    if (bHashWanted)
+        loaded.textHash = hash.Digest();
+    if (loaded.read.entries > 0) {
         // Where the last entry passed through the fields would leave them.
         UpdateData(TRUE);
         AutoSizeColumns();
         RefreshEntryCount();
     }
-    return result;
+    return loaded;
+}
+
+void CDiaryDlg::LoadDiary()
+{
+    UpdateData(TRUE);
+    // An encrypted diary asks for its passphrase before anything in the
+    // folder is touched; a wrong one is asked for again.
+    m_session.SetUnlocker([this](std::string_view) {
+        return AskDiaryPassphrase(this, "vl.dat in this folder is encrypted.");
+    });
+    m_session.SetLoader(
+        [this](std::string&& text, bool bHashWanted) { return InsertEntriesRead(std::move(text), bHashWanted); });
+    // At the start, a replay or a merge reaches the view as one reset.
+    m_listRows.SetViewReset(true);
+    const DiarySession::Opening opening = m_session.Open(DiarySession::Mode::Window);
+    m_listRows.SetViewReset(false);
+    ClearFields();
+    UpdateData(FALSE);
+    TellOpening(opening);
 }

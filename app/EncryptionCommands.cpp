@@ -4,8 +4,6 @@
 // writes an encrypted diary's entries into a plain page.
 #include "app/DiaryDlg.h"
 #include "app/PassphraseDlg.h"
-#include "diary/DiaryWrite.h"
-#include "platform/io/TextFile.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -40,7 +38,7 @@ void CDiaryDlg::ShowEncryptionItems()
         strItem.LoadString(nStringID);
         pSysMenu->AppendMenu(MF_STRING, nID, strItem);
     };
-    if (m_store.Codec().Seals()) {
+    if (m_session.Encrypted()) {
         append(IDM_CHANGE_PASSPHRASE, IDS_CHANGE_PASSPHRASE);
         append(IDM_REMOVE_ENCRYPTION, IDS_REMOVE_ENCRYPTION);
     } else {
@@ -75,7 +73,7 @@ std::shared_ptr<const DiaryCodec> CDiaryDlg::CodecForNewPassphrase(const CString
 
 void CDiaryDlg::OnEncryptDiary()
 {
-    if (m_store.Codec().Seals() || !MayRekey())
+    if (m_session.Encrypted() || !MayRekey())
         return;
     const CString strQuestion =
         "Encrypting locks this diary with a passphrase you choose. Without it nobody can open the diary, you "
@@ -92,7 +90,7 @@ void CDiaryDlg::OnEncryptDiary()
 
 void CDiaryDlg::OnChangePassphrase()
 {
-    if (!m_store.Codec().Seals() || !MayRekey() || !CurrentPassphraseGiven(this))
+    if (!m_session.Encrypted() || !MayRekey() || !CurrentPassphraseGiven(this))
         return;
     if (std::shared_ptr<const DiaryCodec> codec =
             CodecForNewPassphrase("Type the new passphrase twice.", "The passphrase was not changed."))
@@ -101,7 +99,7 @@ void CDiaryDlg::OnChangePassphrase()
 
 void CDiaryDlg::OnRemoveEncryption()
 {
-    if (!m_store.Codec().Seals() || !MayRekey())
+    if (!m_session.Encrypted() || !MayRekey())
         return;
     const CString strQuestion =
         "Removing the encryption writes vl.dat unencrypted at once, and every backup, conflict and preserved copy "
@@ -117,7 +115,7 @@ void CDiaryDlg::OnRemoveEncryption()
 
 bool CDiaryDlg::MayRekey()
 {
-    if (!m_bDiaryUnreadable)
+    if (!m_session.Unreadable())
         return true;
     Notify("vl.dat could not be read when Velmora started, so it is left as it is.\n\nNothing was changed.");
     return false;
@@ -128,14 +126,12 @@ void CDiaryDlg::RekeyDiary(std::shared_ptr<const DiaryCodec> codec, const CStrin
     CDiaryStore::RekeyReport report;
     {
         CWaitCursor wait;
-        report = m_store.Rekey(std::move(codec), [this](CTextOutStream& file) { WriteListRows(file); });
+        report = m_session.Rekey(std::move(codec));
     }
     if (!report.ok) {
         Notify("Nothing was changed: " + CString(report.error) + ".");
         return;
     }
-    // vl.dat holds the list as it is now.
-    m_nLoadedVersion = m_list.GetModificationCount();
     ShowEncryptionItems();
     CString strText = strDone;
     CString strCopies;
@@ -154,18 +150,9 @@ void CDiaryDlg::RekeyDiary(std::shared_ptr<const DiaryCodec> codec, const CStrin
     MessageBox(strText, "Velmora", MB_OK | (report.leftAlone.empty() ? MB_ICONASTERISK : MB_ICONEXCLAMATION));
 }
 
-void CDiaryDlg::WriteListRows(CTextOutStream& file)
-{
-    // Straight from the list, bottom row first, so that the fields keep
-    // what is typed in them while the run goes on.
-    DiaryWriter writer(file);
-    for (int i = m_list.GetItemCount() - 1; i >= 0; --i)
-        writer.Entry(m_list.GetItemText(i, 0), m_list.GetItemText(i, 1), m_list.GetItemText(i, 2));
-}
-
 bool CDiaryDlg::PlainReportAllowed()
 {
-    if (!m_store.Codec().Seals())
+    if (!m_session.Encrypted())
         return true;
     return MessageBox("This diary is encrypted, but the report is a plain page: report.htm will hold the diary "
                       "unencrypted, readable by anyone who can read this folder.\n\nWrite the report?",

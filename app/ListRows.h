@@ -1,5 +1,5 @@
-// The list control's rows as the diary core edits them: the journal's
-// replay and the column sort work on the list through this.
+// The list control's rows as the diary core edits them: the session's
+// load, replay and merges and the column sort work on the list through this.
 #pragma once
 
 #include "diary/RowEditor.h"
@@ -29,7 +29,28 @@ public:
     bool RemoveRow(int row) override { return m_list.DeleteItem(row); }
     // Only texts move: the rows keep their selection and focus state.
     void ExchangeRows(int rowA, int rowB) override { m_list.SwapItemTexts(rowA, rowB); }
+    // At the start (`SetViewReset`), many changes reach the view as one
+    // reset; later the list only stops drawing, so the selection stays.
+    void BeginChanges() override
+    {
+        if (m_bReset)
+            m_list.BeginBulkChange();
+        else
+            m_list.SetRedraw(FALSE);
+    }
+    void EndChanges() override
+    {
+        if (m_bReset) {
+            m_list.EndBulkChange();
+        } else {
+            m_list.SetRedraw(TRUE);
+            m_list.Invalidate(TRUE);
+        }
+    }
+    long long Modifications() const override { return m_list.GetModificationCount(); }
+    void SetViewReset(bool bReset) { m_bReset = bReset; }
 
 private:
     CListCtrl& m_list;
+    bool m_bReset = false;
 };

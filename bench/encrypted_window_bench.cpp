@@ -144,13 +144,14 @@ int main(int argc, char** argv)
 
     {
         DiarySession session;
-        std::string error;
-        std::vector<std::string> notes;
-        if (!session.Open(DiarySession::Mode::Change, error) ||
-            !session.Rekey(NewSealedCodec(Pass()), error, notes)) {
-            std::fprintf(stderr, "cannot encrypt: %s\n", error.c_str());
+        const DiarySession::Opening opening = session.Open(DiarySession::Mode::Change);
+        const CDiaryStore::RekeyReport rekeyed =
+            opening.ok ? session.Rekey(NewSealedCodec(Pass())) : CDiaryStore::RekeyReport{};
+        if (!opening.ok || !rekeyed.ok) {
+            std::fprintf(stderr, "cannot encrypt: %s\n", (opening.ok ? rekeyed.error : opening.error).c_str());
             return 1;
         }
+        session.End(DiarySession::Rescue::None);
     }
     std::vector<double> kdf;
     std::shared_ptr<const DiaryCodec> codec;

@@ -70,9 +70,9 @@ std::vector<DiaryEntryText> Rows(DiarySession& session)
 void Interchange(int n)
 {
     DiarySession session;
-    std::string error;
-    if (!session.Open(DiarySession::Mode::Look, error))
-        std::printf("  cannot open: %s\n", error.c_str());
+    const DiarySession::Opening opening = session.Open(DiarySession::Mode::Look);
+    if (!opening.ok)
+        std::printf("  cannot open: %s\n", opening.error.c_str());
     const std::vector<DiaryEntryText> rows = Rows(session);
     std::vector<double> exportMs, importMs;
     std::string json;
@@ -103,8 +103,7 @@ void Merge(int n)
     std::vector<DiaryEntryText> base;
     {
         DiarySession session;
-        std::string error;
-        session.Open(DiarySession::Mode::Look, error);
+        session.Open(DiarySession::Mode::Look);
         base = Rows(session);
     }
     std::vector<DiaryEntryText> theirs = base;
@@ -152,16 +151,14 @@ void Encryption()
         plainMs.push_back(Ms(t));
         (void)entries;
     }
-    std::string error;
-    std::vector<std::string> notes;
     auto t = Clock::now();
     std::shared_ptr<const DiaryCodec> codec = NewSealedCodec(Pass("a passphrase of some length"));
     const double createMs = Ms(t);
     {
         DiarySession session;
-        session.Open(DiarySession::Mode::Change, error);
-        session.Rekey(codec, error, notes);
-        session.Save(error, notes);
+        session.Open(DiarySession::Mode::Change);
+        session.Rekey(codec);
+        session.End(DiarySession::Rescue::None);
     }
     std::string start;
     ReadWholeFile("vl.dat", start);

@@ -66,16 +66,15 @@ void AppendReplacing(std::string& out, std::string_view text, char from, std::st
 
 }  // namespace
 
-void AppendDiaryRecord(std::string& out, const CString& strDate, const CString& strTitle, const CString& strText)
+void AppendDiaryRecord(std::string& out, std::string_view date, std::string_view title, std::string_view text)
 {
     out += "\nDATE=";
-    AppendReplacing(out, strDate.view(), '\n', " ");
+    AppendReplacing(out, date, '\n', " ");
     out += "\nTITLE=";
-    AppendReplacing(out, strTitle.view(), '\n', " ");
+    AppendReplacing(out, title, '\n', " ");
     out += "\nTEXT=";
     // Every line break of the text becomes "<br>" (CR LF first), so a TEXT
     // line never breaks.
-    const std::string_view text = strText.view();
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -115,7 +114,7 @@ void DiaryFormatCheck::Entry(const CString& strDate, const CString& strTitle, co
     if (!m_anyEntry)
         m_record += kDiaryCreatorLine;
     m_anyEntry = true;
-    AppendDiaryRecord(m_record, strDate, strTitle, strText);
+    AppendDiaryRecord(m_record, strDate.view(), strTitle.view(), strText.view());
     Match(m_record);
 }
 

@@ -48,7 +48,7 @@ inline constexpr std::string_view kDiaryCreatorLine = "CREATOR=VL 1.0";
 // Appends one entry's group as the writer makes it, before the text-mode
 // translation: "\nDATE=...\nTITLE=...\nTEXT=...\n", every line break of the
 // text as "<br>", a line feed in a date or title as a space.
-void AppendDiaryRecord(std::string& out, const CString& strDate, const CString& strTitle, const CString& strText);
+void AppendDiaryRecord(std::string& out, std::string_view date, std::string_view title, std::string_view text);
 
 // Finds out, while a file is read, whether its bytes are exactly what the
 // writer would give back for the entries read from it, but for the trailing

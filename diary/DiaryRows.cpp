@@ -18,6 +18,7 @@ std::string_view DiaryRows::CellText(int row, int column) const
 void DiaryRows::InsertTop(const CString& strDate, const CString& strTitle, const CString& strText)
 {
     m_rows.push_front({strDate, strTitle, strText});
+    ++m_modifications;
 }
 
 bool DiaryRows::SetRow(int row, const CString& strDate, const CString& strTitle, const CString& strText)
@@ -25,6 +26,7 @@ bool DiaryRows::SetRow(int row, const CString& strDate, const CString& strTitle,
     if (row < 0 || row >= RowCount())
         return false;
     m_rows[static_cast<std::size_t>(row)] = {strDate, strTitle, strText};
+    ++m_modifications;
     return true;
 }
 
@@ -33,6 +35,7 @@ bool DiaryRows::RemoveRow(int row)
     if (row < 0 || row >= RowCount())
         return false;
     m_rows.erase(m_rows.begin() + row);
+    ++m_modifications;
     return true;
 }
 
@@ -41,6 +44,7 @@ void DiaryRows::ExchangeRows(int rowA, int rowB)
     if (rowA < 0 || rowB < 0 || rowA >= RowCount() || rowB >= RowCount())
         return;
     std::swap(m_rows[static_cast<std::size_t>(rowA)], m_rows[static_cast<std::size_t>(rowB)]);
+    ++m_modifications;
 }
 
 bool DiaryRows::HasDateAndTitle(std::string_view date, std::string_view title) const

@@ -20,6 +20,7 @@ public:
     bool SetRow(int row, const CString& strDate, const CString& strTitle, const CString& strText) override;
     bool RemoveRow(int row) override;
     void ExchangeRows(int rowA, int rowB) override;
+    long long Modifications() const override { return m_modifications; }
 
     const DiaryEntryText& Row(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
     std::vector<DiaryEntryText> ToVector() const { return {m_rows.begin(), m_rows.end()}; }
@@ -31,4 +32,5 @@ public:
 private:
     // A deque: a new top row costs the same with a million rows as with ten.
     std::deque<DiaryEntryText> m_rows;
+    long long m_modifications = 0;
 };

@@ -1,209 +1,378 @@
 #include "diary/DiarySession.h"
 
-#include "diary/DiaryRead.h"
-#include "diary/DiaryUnlock.h"
-#include "diary/VersionMerge.h"
 #include "diary/DiaryWrite.h"
+#include "diary/SealedFileCheck.h"
+#include "diary/crypto/SealedDiaryStream.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/TextFile.h"
+
+namespace {
+
+// The plain way rows get the text: each entry on top, bottom row first.
+DiarySession::Loaded InsertEach(RowEditor& rows, std::string_view text)
+{
+    std::vector<DiaryEntryText> bottomFirst;
+    DiarySession::Loaded loaded;
+    loaded.read = ReadDiaryText(text, [&](DiaryEntryText& entry) { bottomFirst.push_back(std::move(entry)); });
+    rows.BeginChanges();
+    for (const DiaryEntryText& entry : bottomFirst)
+        rows.InsertTop(entry.strDate, entry.strTitle, entry.strText);
+    rows.EndChanges();
+    return loaded;
+}
+
+std::vector<std::string> Texts(const std::vector<CString>& notices)
+{
+    std::vector<std::string> texts;
+    for (const CString& notice : notices)
+        texts.push_back(notice.str());
+    return texts;
+}
+
+}  // namespace
+
+DiarySession::DiarySession() : m_rows(&m_ownRows) {}
+
+DiarySession::DiarySession(RowEditor& rows) : m_rows(&rows) {}
 
 DiarySession::~DiarySession()
 {
-    // A run that did not save keeps a journal it took over: its edits are
-    // not in "vl.dat" yet.
-    if (m_bOpen && !m_bEnded)
-        m_store.KeepJournal();
+    // A command that did not save keeps a journal it took over (or made):
+    // its edits are not in "vl.dat" yet. A window dropped without ending
+    // its run (only a program can do that, never a crash) takes its own
+    // journal with it, as the store does.
+    if (m_bOpen && !m_bEnded && m_mode == Mode::Change)
+        m_store->KeepJournal();
 }
 
-bool DiarySession::Open(Mode mode, std::string& error)
+DiarySession::Unlocker DiarySession::UnlockWithPassphrases(PassphraseSource source)
 {
+    return [source = std::move(source)](std::string_view start) -> std::optional<DiaryUnlock> {
+        std::optional<DiaryUnlock> last;
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            std::optional<Passphrase> passphrase = source ? source(attempt) : std::nullopt;
+            if (!passphrase)
+                return last;
+            last = UnlockDiary(start, std::move(*passphrase));
+            if (last->status != DiaryCodec::Status::WrongKey)
+                break;
+        }
+        return last;
+    };
+}
+
+bool DiarySession::MayMerge() const
+{
+    // Never while another Velmora has the folder (its save would undo the
+    // merge), nor over a diary that could not be read.
+    return !m_bUnreadable && (m_mode == Mode::Look || m_store->HoldsLock());
+}
+
+std::function<void(CTextOutStream&)> DiarySession::Writer()
+{
+    return [this](CTextOutStream& file) { WriteDiaryRows(*m_rows, file); };
+}
+
+DiarySession::Opening DiarySession::Open(Mode mode)
+{
+    Opening opening;
     m_mode = mode;
-    if (mode == Mode::Change) {
+    // Made here, not before: a command changes into the diary's folder
+    // first, and the store reads this computer's state from the folder.
+    m_store = std::make_unique<CDiaryStore>(mode == Mode::Look ? CDiaryStore::Access::Look
+                                                               : CDiaryStore::Access::Change);
+    // A look changes nothing: no vl.dat is made where there is none.
+    if (mode == Mode::Look && !NameExists(kDiaryFile)) {
+        m_bOpen = true;
+        opening.ok = true;
+        return opening;
+    }
+    if (IsSealedDiaryFile(kDiaryFile) && !Unlock(opening))
+        return opening;
+
+    if (mode != Mode::Look) {
         long holder = 0;
-        if (!m_store.Lock(&holder)) {
-            error = "the diary is open in Velmora";
-            if (holder > 0)
-                error += " (process " + std::to_string(holder) + ")";
-            error += "; quit it first, nothing was changed";
-            return false;
+        if (!m_store->Lock(&holder)) {
+            if (mode == Mode::Change) {
+                opening.error = "the diary is open in Velmora";
+                if (holder > 0)
+                    opening.error += " (process " + std::to_string(holder) + ")";
+                opening.error += "; quit it first, nothing was changed";
+                return opening;
+            }
+            opening.otherHolder = holder;
         }
     }
-    if (IsSealedDiaryFile(kDiaryFile) && !Unlock(error))
-        return false;
-    const CDiaryStore::DiaryFileText file = m_store.ReadDiary();
-    if (!file.opened || file.readError) {
-        error = "cannot read vl.dat in this folder";
-        return false;
-    }
-    if (file.status != DiaryCodec::Status::Ok) {
-        error = "vl.dat cannot be opened: " +
-                (file.detail.empty() ? std::string("it is not a diary this Velmora can read.") : file.detail);
-        const std::string backup = NewestBackupThatOpens(m_store.Codec());
-        if (m_store.Codec().Seals() && !backup.empty())
-            error += " The newest backup that opens is " + backup + ".";
-        return false;
-    }
-    std::vector<DiaryEntryText> bottomFirst;
-    const DiaryReadResult read =
-        ReadDiaryText(file.bytes, [&](DiaryEntryText& entry) { bottomFirst.push_back(std::move(entry)); });
-    m_store.SetUnderstood(read.understood);
-    for (auto it = bottomFirst.begin(); it != bottomFirst.end(); ++it)
-        m_rows.InsertTop(it->strDate, it->strTitle, it->strText);
-    bottomFirst.clear();
 
-    std::vector<std::string> keptAside;
-    const std::vector<JournalEdit> edits =
-        mode == Mode::Change ? m_store.TakeOverLeftJournal(&keptAside) : m_store.PeekLeftJournal();
-    if (!edits.empty()) {
-        const int applied = ReplayEdits(edits, m_rows);
-        m_notes.push_back("the last run of Velmora did not end properly: " + std::to_string(applied) +
-                          (applied == 1 ? " change was" : " changes were") +
-                          (mode == Mode::Change ? " recovered" : " taken into account (not saved)"));
+    // A diary larger than the memory the program may take is left as it
+    // is: reading it would end the program halfway.
+    const DiaryMemory memory = DiaryMemoryFor(StampOfFile(kDiaryFile).size);
+    CDiaryStore::DiaryFileText file;
+    if (m_sealedRead) {
+        file = std::move(*m_sealedRead);
+        m_sealedRead.reset();
+    } else if (memory.Fits()) {
+        file = m_store->ReadDiary(static_cast<bool>(m_loader));
+    } else {
+        opening.tooLarge = memory;
     }
-    for (const std::string& aside : keptAside)
-        m_notes.push_back("changes left by an earlier run that do not belong to this vl.dat were kept as " + aside);
+    // A diary that exists but cannot be read whole must survive this run.
+    m_bUnreadable = !memory.Fits() || (file.opened ? file.readError || file.status != DiaryCodec::Status::Ok
+                                                   : NameExists(kDiaryFile));
+    opening.unreadable = m_bUnreadable;
+    if (m_bUnreadable && mode != Mode::Window) {
+        if (!memory.Fits())
+            opening.error = "vl.dat is too large for the memory Velmora may use (reading it would take about " +
+                            std::to_string(memory.needed >> 20) + " MB, and " + std::to_string(memory.usable >> 20) +
+                            " MB are usable now); nothing was changed";
+        else if (!file.opened || file.readError)
+            opening.error = "cannot read vl.dat in this folder";
+        else
+            opening.error = "vl.dat cannot be opened: " +
+                            (file.detail.empty() ? std::string("it is not a diary this Velmora can read.") : file.detail);
+        return opening;
+    }
+    if (!m_bUnreadable) {
+        const bool hashWanted = file.hashPending;
+        const Loaded loaded =
+            m_loader ? m_loader(std::move(file.bytes), hashWanted) : InsertEach(*m_rows, file.bytes);
+        file.bytes.clear();
+        file.bytes.shrink_to_fit();
+        if (hashWanted)
+            m_store->SetReadHash(loaded.textHash);
+        m_store->SetUnderstood(loaded.read.understood);
+    }
+    MarkSaved();
+    if (mode == Mode::Window && (!MayWriteIn(FolderOf(ResolveLinks(kDiaryFile))) ||
+                                 (NameExists(kDiaryFile) && !MayWrite(ResolveLinks(kDiaryFile)))))
+        opening.cannotSave = true;
+
     m_bOpen = true;
-    return TakeInOtherVersions(error);
+    opening.ok = true;
+    if (!m_bUnreadable)
+        ReplayLeftJournal(opening);
+    if (MayMerge())
+        TakeInOtherVersions(opening);
+    return opening;
 }
 
-bool DiarySession::TakeInOtherVersions(std::string& error)
-{
-    if (FindOtherVersions().empty()) {
-        if (m_mode == Mode::Change)
-            m_store.Merging().AdoptRead();
-        return true;
-    }
-    VersionMergeOutcome outcome = MergeWaitingVersions(m_rows.ToVector(), m_store.Codec(), m_store.Merging());
-    if (outcome.changed)
-        m_rows = DiaryRows(outcome.rows);
-    outcome.rows.clear();
-    m_bMerged = !outcome.taken.empty();
-    if (m_mode == Mode::Look) {
-        if (m_bMerged)
-            m_notes.push_back(outcome.Message() +
-                              " (Not saved: start Velmora or run velmora merge to take them in for good.)");
-        return true;
-    }
-    // The merged diary is saved at once, before the copies go: a crash in
-    // between merges them again, which changes nothing.
-    std::vector<CString> notices;
-    if (outcome.changed &&
-        !m_store.SaveNow([this](CTextOutStream& file) { WriteDiaryRows(m_rows, file); }, &notices)) {
-        error = "the other versions of the diary could not be merged: vl.dat could not be saved";
-        return false;
-    }
-    for (const CString& notice : notices)
-        m_notes.push_back(notice.str());
-    SetTakenAside(outcome.taken, m_notes);
-    m_notes.push_back(outcome.Message());
-    return true;
-}
-
-void DiarySession::SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notes)
-{
-    for (const OtherVersionFile& copy : taken) {
-        std::string aside;
-        if (!SetMergedCopyAside(copy, &aside))
-            notes.push_back(copy.path + " was merged but could not be moved into " + kBackupFolder);
-    }
-    // What was read came from elsewhere: once it is merged, it is the base.
-    m_store.Merging().AdoptRead();
-}
-
-bool DiarySession::Unlock(std::string& error)
+bool DiarySession::Unlock(Opening& opening)
 {
     // An encrypted file is never empty: nothing read means it cannot be read.
     const std::string start = DiaryFileStart();
     if (start.empty()) {
-        error = "cannot read vl.dat in this folder";
+        opening.error = "cannot read vl.dat in this folder";
         return false;
     }
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        std::optional<Passphrase> passphrase = m_passphrase ? m_passphrase(attempt) : std::nullopt;
-        if (!passphrase) {
-            error = attempt == 1 ? "vl.dat is encrypted: a passphrase is needed (--passphrase-fd N, or a terminal)"
-                                 : "wrong passphrase";
-            return false;
+    std::optional<DiaryUnlock> unlock;
+    if (!SealedDiaryKdfSettings(start)) {
+        // A header that does not parse (damaged, cut, another format
+        // version) is told at once: there is no key to try a passphrase on.
+        unlock = UnlockDiary(start, Passphrase());
+    } else if (m_unlocker) {
+        unlock = m_unlocker(start);
+    }
+    if (!unlock) {
+        opening.cancelled = true;
+        opening.error = "vl.dat is encrypted: a passphrase is needed (--passphrase-fd N, or a terminal)";
+        return false;
+    }
+    if (unlock->status == DiaryCodec::Status::Ok) {
+        // Every part of the file is opened before the lock is taken or a
+        // leftover removed, so that a damaged or cut file changes nothing.
+        // Where the diary fits in memory this is the read the run uses; a
+        // larger one is only checked, a piece at a time.
+        std::string problem;
+        if (!DiaryMemoryFor(StampOfFile(kDiaryFile).size).Fits()) {
+            problem = ProblemOfSealedFile(kDiaryFile, *unlock->codec);
+        } else {
+            m_store->SetCodec(unlock->codec);
+            CDiaryStore::DiaryFileText file = m_store->ReadDiary(static_cast<bool>(m_loader), true);
+            if (!file.opened || file.readError)
+                problem = "The file cannot be read.";
+            else if (file.status != DiaryCodec::Status::Ok)
+                problem = file.detail.empty() ? std::string("The file is damaged.") : file.detail;
+            else
+                m_sealedRead = std::move(file);
         }
-        DiaryUnlock unlock = UnlockDiary(start, std::move(*passphrase));
-        switch (unlock.status) {
-        case DiaryCodec::Status::Ok:
-            m_store.SetCodec(unlock.codec);
-            return true;
-        case DiaryCodec::Status::WrongKey:
-            error = "wrong passphrase";
-            continue;
-        default: {
-            error = "vl.dat cannot be opened: " + unlock.detail;
-            const std::string backup = unlock.codec ? NewestBackupThatOpens(*unlock.codec) : std::string();
-            if (!backup.empty())
-                error += " The newest backup that opens is " + backup + ".";
-            return false;
-        }
+        if (!problem.empty()) {
+            unlock->status = DiaryCodec::Status::Damaged;
+            unlock->detail = problem;
         }
     }
+    if (unlock->status == DiaryCodec::Status::Ok) {
+        m_store->SetCodec(unlock->codec);
+        return true;
+    }
+    m_sealedRead.reset();
+    if (unlock->codec)
+        opening.newestBackupThatOpens = NewestBackupThatOpens(*unlock->codec);
+    if (unlock->status == DiaryCodec::Status::WrongKey) {
+        opening.error = "wrong passphrase";
+    } else {
+        opening.error = "vl.dat cannot be opened: " + unlock->detail;
+        if (!opening.newestBackupThatOpens.empty())
+            opening.error += " The newest backup that opens is " + opening.newestBackupThatOpens + ".";
+    }
+    opening.unopened = std::move(unlock);
     return false;
 }
 
-bool DiarySession::Rekey(std::shared_ptr<const DiaryCodec> codec, std::string& error, std::vector<std::string>& notes)
+void DiarySession::ReplayLeftJournal(Opening& opening)
 {
-    if (!m_bOpen || m_mode != Mode::Change) {
-        error = "the diary was not opened for changing";
-        return false;
-    }
-    const CDiaryStore::RekeyReport report =
-        m_store.Rekey(std::move(codec), [this](CTextOutStream& file) { WriteDiaryRows(m_rows, file); });
-    if (!report.ok) {
-        error = report.error;
-        return false;
-    }
-    if (!report.preserved.empty())
-        notes.push_back("vl.dat held lines Velmora does not understand; the file as it was is kept as " +
-                        report.preserved);
-    for (const std::string& name : report.leftAlone)
-        notes.push_back(name + " could not be rewritten (it does not open with the diary's key) and was left as it is");
-    return true;
+    const std::vector<JournalEdit> edits = m_mode == Mode::Look
+                                               ? m_store->PeekLeftJournal()
+                                               : m_store->TakeOverLeftJournal(&opening.journalsAside);
+    if (edits.empty())
+        return;
+    m_rows->BeginChanges();
+    opening.recovered = ReplayEdits(edits, *m_rows);
+    m_rows->EndChanges();
 }
 
-bool DiarySession::Save(std::string& error, std::vector<std::string>& notes)
+void DiarySession::TakeInOtherVersions(Opening& opening)
 {
-    if (!m_bOpen || m_mode != Mode::Change) {
-        error = "the diary was not opened for changing";
-        return false;
+    if (FindOtherVersions().empty()) {
+        if (m_mode != Mode::Look)
+            m_store->Merging().AdoptRead();
+        return;
     }
-    // Another program's vl.dat, put in place while this ran, and versions a
-    // sync tool left meanwhile are merged first.
-    if (m_store.DiskChanged()) {
-        std::string read;
-        const bool readKnown = m_store.TextAsRead(read);
-        VersionMergeOutcome outcome =
-            MergeChangedDiary(m_rows.ToVector(), kDiaryFile, readKnown ? &read : nullptr, m_store.Codec(), m_store.Merging());
-        std::string copy;
-        if (outcome.unreadable.empty() && m_store.AcceptDiskVersion(&copy)) {
-            if (outcome.changed)
-                m_rows = DiaryRows(outcome.rows);
-            notes.push_back(outcome.Message() + " The other version was kept as " + copy + ".");
+    VersionMergeOutcome outcome = MergeWaitingVersions(RowsTopFirst(*m_rows), m_store->Codec(), m_store->Merging());
+    if (outcome.taken.empty() && outcome.unreadable.empty())
+        return;
+    if (outcome.changed)
+        ReplaceRows(*m_rows, outcome.rows);
+    outcome.rows.clear();
+    if (m_mode != Mode::Look) {
+        // The merged diary is saved at once, before the copies go: a crash
+        // in between merges them again, which changes nothing.
+        std::vector<CString> notices;
+        bool saved = true;
+        if (outcome.changed) {
+            saved = m_store->SaveNow(Writer(), &notices);
+            if (saved)
+                MarkSaved();
+        }
+        for (std::string& text : Texts(notices))
+            opening.notices.push_back(std::move(text));
+        if (saved) {
+            SetTakenAside(outcome.taken, opening.notices);
+        } else if (m_mode == Mode::Change) {
+            opening.ok = false;
+            opening.error = "the other versions of the diary could not be merged: vl.dat could not be saved";
         }
     }
-    std::vector<OtherVersionFile> taken;
-    if (!FindOtherVersions().empty()) {
-        VersionMergeOutcome outcome = MergeWaitingVersions(m_rows.ToVector(), m_store.Codec(), m_store.Merging());
-        if (outcome.changed)
-            m_rows = DiaryRows(outcome.rows);
-        if (!outcome.taken.empty())
-            notes.push_back(outcome.Message());
-        taken = std::move(outcome.taken);
+    opening.merged = std::move(outcome);
+}
+
+void DiarySession::SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notSetAside)
+{
+    for (const OtherVersionFile& copy : taken) {
+        if (!SetMergedCopyAside(copy, nullptr))
+            notSetAside.push_back(copy.path + " was merged, but could not be moved into " + kBackupFolder +
+                                  "; it will be merged again, which changes nothing.");
     }
-    // Nothing is rescued elsewhere: the command's input is still the user's,
-    // and a journal taken over stays beside "vl.dat".
-    const CDiaryStore::SaveReport report =
-        m_store.SaveRun(true, true, false, [this](CTextOutStream& file) { WriteDiaryRows(m_rows, file); });
-    m_bEnded = true;
-    for (const CString& notice : report.notices)
-        notes.push_back(notice.str());
-    if (!report.saved) {
-        error = "vl.dat could not be saved (is the disk full, or the folder read-only?); it was left as it was";
+    // What was read came from elsewhere: now that it is merged, it is what
+    // the next merge is made against.
+    m_store->Merging().AdoptRead();
+}
+
+bool DiarySession::Record(const JournalEdit& edit)
+{
+    if (!m_bOpen || m_mode == Mode::Look)
         return false;
+    return m_store->Record(edit);
+}
+
+bool DiarySession::Apply(const JournalEdit& edit)
+{
+    if (!m_bOpen || m_mode == Mode::Look || ReplayEdits({edit}, *m_rows) == 0)
+        return false;
+    return Record(edit);
+}
+
+std::vector<OtherVersionFile> DiarySession::MergeBeforeSave(Saving& saving)
+{
+    if (!m_bOpen || m_mode == Mode::Look || !MayMerge())
+        return {};
+    // Another program's vl.dat, put in place while this run had the diary,
+    // is merged only when this run has changes to save: a run without
+    // changes writes nothing, and the other version stands as it is.
+    if (Changed() && m_store->DiskChanged()) {
+        std::string read;
+        const bool readKnown = m_store->TextAsRead(read);
+        VersionMergeOutcome outcome = MergeChangedDiary(RowsTopFirst(*m_rows), kDiaryFile, readKnown ? &read : nullptr,
+                                                        m_store->Codec(), m_store->Merging());
+        std::string copy;
+        if (outcome.unreadable.empty() && m_store->AcceptDiskVersion(&copy)) {
+            if (outcome.changed)
+                ReplaceRows(*m_rows, outcome.rows);
+            outcome.rows.clear();
+            saving.outside = std::move(outcome);
+            saving.outsideCopy = copy;
+        }
     }
-    SetTakenAside(taken, notes);
-    return true;
+    if (FindOtherVersions().empty())
+        return {};
+    VersionMergeOutcome outcome = MergeWaitingVersions(RowsTopFirst(*m_rows), m_store->Codec(), m_store->Merging());
+    if (outcome.changed)
+        ReplaceRows(*m_rows, outcome.rows);
+    outcome.rows.clear();
+    std::vector<OtherVersionFile> taken = outcome.taken;
+    if (!outcome.taken.empty() || !outcome.unreadable.empty())
+        saving.waiting = std::move(outcome);
+    return taken;
+}
+
+DiarySession::Saving DiarySession::End(Rescue rescue)
+{
+    Saving saving;
+    if (!m_bOpen || m_bEnded || m_mode == Mode::Look)
+        return saving;
+    const std::vector<OtherVersionFile> taken = MergeBeforeSave(saving);
+    CDiaryStore::SaveOptions options;
+    options.changed = Changed();
+    options.readable = !m_bUnreadable;
+    options.rescue = rescue == Rescue::File && (m_rows->RowCount() > 0 || Changed());
+    const CDiaryStore::SaveReport report = m_store->SaveRun(options, Writer());
+    m_bEnded = true;
+    saving.saved = report.saved;
+    saving.rescueFile = report.rescueFile;
+    saving.notices = Texts(report.notices);
+    if (report.saved) {
+        MarkSaved();
+        SetTakenAside(taken, saving.notSetAside);
+    }
+    return saving;
+}
+
+DiarySession::Saving DiarySession::SaveNow()
+{
+    Saving saving;
+    if (!m_bOpen || m_bEnded || m_mode == Mode::Look || !m_store->HoldsLock())
+        return saving;
+    const std::vector<OtherVersionFile> taken = MergeBeforeSave(saving);
+    if (m_bUnreadable || !Changed())
+        return saving;
+    std::vector<CString> notices;
+    saving.saved = m_store->SaveNow(Writer(), &notices);
+    saving.notices = Texts(notices);
+    if (saving.saved) {
+        MarkSaved();
+        SetTakenAside(taken, saving.notSetAside);
+    }
+    return saving;
+}
+
+CDiaryStore::RekeyReport DiarySession::Rekey(std::shared_ptr<const DiaryCodec> codec)
+{
+    if (!m_bOpen || m_bEnded || m_mode == Mode::Look || m_bUnreadable) {
+        CDiaryStore::RekeyReport report;
+        report.error = "the diary was not opened for changing";
+        return report;
+    }
+    CDiaryStore::RekeyReport report = m_store->Rekey(std::move(codec), Writer());
+    if (report.ok)
+        MarkSaved();  // vl.dat holds the rows as they are now
+    return report;
 }

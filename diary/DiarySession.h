@@ -1,75 +1,153 @@
-// A run on the diary of the working folder without a window, as the
-// command line makes it: through the same store as the window (the lock,
-// the journal a crashed run left, the durable save, the backup of the
-// replaced version, the check for a version changed on disk).
+// One run of the diary of the working folder, for every front end (the
+// window and the command line): open (lock, unlock an encrypted diary,
+// read, replay a journal left behind, merge the versions waiting), record
+// each edit, merge before a save, save, set merged copies aside, rekey,
+// end. It works on the front end's rows through RowEditor and reports what
+// happened as data; each front end words it (the window in its boxes, the
+// command line on standard error).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "diary/DiaryLimits.h"
+#include "diary/DiaryRead.h"
 #include "diary/DiaryRows.h"
 #include "diary/DiaryStore.h"
+#include "diary/DiaryUnlock.h"
 #include "diary/OtherVersions.h"
+#include "diary/VersionMerge.h"
 #include "diary/crypto/Passphrase.h"
 
 class DiarySession {
 public:
     enum class Mode {
-        // Reads; the edits of a journal that a run which did not end
-        // properly left are applied to the rows in memory, no file changes.
+        // Reads; the edits of a journal a run that did not end properly
+        // left are applied to the rows in memory. No file is changed or
+        // made, no lock taken.
         Look,
-        // Takes the folder's lock first (refused while a Velmora has the
-        // diary open), reads, and replays and takes over a journal left
-        // behind, as the window would at its start.
+        // A command that changes the diary: refused while a Velmora holds
+        // the folder's lock; a diary that cannot be read is an error.
         Change,
+        // The window: a lock another Velmora holds is told, not refused; a
+        // diary that cannot be read is shown empty and never replaced.
+        Window,
     };
 
-    DiarySession() = default;
+    // Rows of its own (the command line's).
+    DiarySession();
+    // The front end's rows (the window's list); they must outlive the session.
+    explicit DiarySession(RowEditor& rows);
     ~DiarySession();
     DiarySession(const DiarySession&) = delete;
     DiarySession& operator=(const DiarySession&) = delete;
 
-    // Where the passphrase of an encrypted diary comes from: asked for with
-    // the attempt's number (1, 2, 3); nullopt when there is none.
+    // How an encrypted diary is unlocked: given the file's first bytes, the
+    // unlock (Ok, or what the file is when it cannot be unlocked); nullopt
+    // when the user gave none (Cancel, no passphrase).
+    using Unlocker = std::function<std::optional<DiaryUnlock>(std::string_view fileStart)>;
+    void SetUnlocker(Unlocker unlocker) { m_unlocker = std::move(unlocker); }
+    // Passphrases asked in turn (attempt 1, 2, 3), each checked against the
+    // file; nullopt when there is none.
     using PassphraseSource = std::function<std::optional<Passphrase>(int attempt)>;
-    void SetPassphraseSource(PassphraseSource source) { m_passphrase = std::move(source); }
+    static Unlocker UnlockWithPassphrases(PassphraseSource source);
 
-    // False with one plain line in `error` when the diary cannot be used.
-    bool Open(Mode mode, std::string& error);
-    bool Encrypted() const { return m_store.Codec().Seals(); }
-    DiaryRows& Rows() { return m_rows; }
-    // What the user should be told about the opening: recovered changes,
-    // journals set aside.
-    const std::vector<std::string>& Notes() const { return m_notes; }
+    // How the diary's text reaches the rows. The default inserts each entry
+    // on top, bottom row first; the window puts all rows in at once.
+    struct Loaded {
+        DiaryReadResult read;
+        std::string textHash;  // the text's SHA-256, worked out when asked for
+    };
+    using Loader = std::function<Loaded(std::string&& text, bool hashWanted)>;
+    void SetLoader(Loader loader) { m_loader = std::move(loader); }
 
-    // Puts the rows in place of "vl.dat" durably (a new file only when they
-    // differ from the file read), keeping the replaced version as a backup.
-    // False with `error` when "vl.dat" was left as it was; a journal left
-    // behind stays then too. `notes` gets what the user should be told.
-    bool Save(std::string& error, std::vector<std::string>& notes);
+    // What the opening found, for the front end to word.
+    struct Opening {
+        bool ok = false;                      // false: nothing in the folder was changed
+        std::string error;                    // when !ok, one plain line
+        bool cancelled = false;               // no passphrase was given
+        std::optional<DiaryUnlock> unopened;  // an encrypted diary that could not be opened
+        std::string newestBackupThatOpens;    // for `unopened`
+        long otherHolder = -1;                // Window: the pid of the Velmora holding the lock (0: unknown)
+        DiaryMemory tooLarge;                 // `needed` > 0: vl.dat too large to read
+        bool unreadable = false;              // vl.dat is there but could not be read (Window: shown empty)
+        bool cannotSave = false;              // Window: vl.dat or its folder is read-only
+        int recovered = -1;                   // edits of a left journal replayed (-1: no journal)
+        std::vector<std::string> journalsAside;
+        std::optional<VersionMergeOutcome> merged;  // the versions waiting, taken in
+        std::vector<std::string> notices;           // what saving the merge had to say, in order
+    };
+    Opening Open(Mode mode);
+
+    bool IsOpen() const { return m_bOpen; }
+    bool Encrypted() const { return m_store && m_store->Codec().Seals(); }
+    const DiaryCodec& Codec() const { return m_store->Codec(); }
+    // Whether vl.dat could not be read at the start (it is never replaced then).
+    bool Unreadable() const { return m_bUnreadable; }
+    // The rows of its own (the session made without rows of the front end's).
+    DiaryRows& Rows() { return m_ownRows; }
+    RowEditor& Editor() { return *m_rows; }
+
+    // An edit the front end made to its rows: recorded in the journal
+    // before the handler returns. False when it could not be recorded (the
+    // first failure of a run only).
+    bool Record(const JournalEdit& edit);
+    // Makes the edit on the rows and records it (the command line's way;
+    // rows it changes straight away are saved too, unrecorded).
+    bool Apply(const JournalEdit& edit);
+    // Whether the rows changed since "vl.dat" was read or last saved.
+    bool Changed() const { return m_rows->Modifications() != m_savedModifications; }
+
+    // What a save reports.
+    struct Saving {
+        bool saved = false;
+        std::string rescueFile;                      // where the rows went when not saved
+        std::optional<VersionMergeOutcome> outside;  // a vl.dat another program put in place, merged
+        std::string outsideCopy;                     // where that version was kept
+        std::optional<VersionMergeOutcome> waiting;  // other versions waiting, merged
+        std::vector<std::string> notSetAside;        // merged copies that could not be moved
+        std::vector<std::string> notices;            // what the store had to say, in order
+    };
+    enum class Rescue {
+        None,  // a failed save leaves the rows to the caller (and the journal)
+        File,  // a failed save writes the rows to a rescue file too
+    };
+    // The end of the run: other versions merged in, the rows put in place of
+    // "vl.dat" when they changed, the journal removed once they are safe
+    // (kept when not), the lock released.
+    Saving End(Rescue rescue);
+    // A save while the run goes on (the desktop's logout request): other
+    // versions merged, the rows saved when changed; the journal starts anew.
+    Saving SaveNow();
 
     // Puts the diary and every copy of it under `codec` (encrypting it, a
     // new passphrase, decrypting it); see CDiaryStore::Rekey.
-    bool Rekey(std::shared_ptr<const DiaryCodec> codec, std::string& error, std::vector<std::string>& notes);
-
-    // Whether the opening took in other versions of the diary.
-    bool Merged() const { return m_bMerged; }
+    CDiaryStore::RekeyReport Rekey(std::shared_ptr<const DiaryCodec> codec);
 
 private:
-    bool Unlock(std::string& error);
-    // The other versions waiting beside "vl.dat": merged into the rows; when
-    // changing, saved at once and set aside.
-    bool TakeInOtherVersions(std::string& error);
-    void SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notes);
+    bool Unlock(Opening& opening);
+    void ReplayLeftJournal(Opening& opening);
+    void TakeInOtherVersions(Opening& opening);
+    // Before a save: another program's vl.dat and the versions waiting.
+    std::vector<OtherVersionFile> MergeBeforeSave(Saving& saving);
+    void SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notSetAside);
+    std::function<void(CTextOutStream&)> Writer();
+    bool MayMerge() const;
+    void MarkSaved() { m_savedModifications = m_rows->Modifications(); }
 
-    CDiaryStore m_store;
-    PassphraseSource m_passphrase;
-    DiaryRows m_rows;
-    std::vector<std::string> m_notes;
+    DiaryRows m_ownRows;
+    RowEditor* m_rows;
+    std::unique_ptr<CDiaryStore> m_store;  // made at Open, in the diary's folder
+    Unlocker m_unlocker;
+    Loader m_loader;
     Mode m_mode = Mode::Look;
+    std::optional<CDiaryStore::DiaryFileText> m_sealedRead;
     bool m_bOpen = false;
-    bool m_bMerged = false;
     bool m_bEnded = false;
+    bool m_bUnreadable = false;
+    long long m_savedModifications = 0;  // the rows' count when they were read or saved
 };

@@ -48,7 +48,10 @@ bool BackupKey(const std::string& name, std::string* pStamp, int* pNumber)
 
 }  // namespace
 
-CDiaryStore::CDiaryStore() : m_lock(kLockFile) {}
+CDiaryStore::CDiaryStore(Access access)
+    : m_access(access), m_lock(kLockFile), m_mergeBase(access == Access::Change)
+{
+}
 
 CDiaryStore::~CDiaryStore()
 {
@@ -75,6 +78,9 @@ bool CDiaryStore::Lock(long* pHolderPid)
 CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater, bool bKeepOpen)
 {
     DiaryFileText file;
+    // A look makes no vl.dat where there is none.
+    if (m_access == Access::Look && !NameExists(kDiaryFile))
+        return file;
     static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile, bKeepOpen || m_lock.Held());
     if (m_readFd >= 0)
         ::close(m_readFd);
@@ -172,10 +178,7 @@ std::vector<JournalEdit> CDiaryStore::TakeOverLeftJournal(std::vector<std::strin
         std::int64_t modified;
     };
     std::vector<Left> matching;
-    const std::string prefix = kJournalFile;
-    for (const std::string& name : FolderNames(".")) {
-        if (name.rfind(prefix, 0) != 0 || !IsRegularFile(name) || AppendFile::InUse(name))
-            continue;  // not a journal, or its Velmora still runs
+    for (const std::string& name : LeftJournalNames()) {
         std::string bytes;
         if (!ReadWholeFile(name, bytes))
             continue;
@@ -221,10 +224,7 @@ std::vector<JournalEdit> CDiaryStore::PeekLeftJournal() const
 {
     std::vector<JournalEdit> newest;
     std::int64_t newestModified = -1;
-    const std::string prefix = kJournalFile;
-    for (const std::string& name : FolderNames(".")) {
-        if (name.rfind(prefix, 0) != 0 || AppendFile::InUse(name))
-            continue;
+    for (const std::string& name : LeftJournalNames()) {
         std::string bytes;
         if (!ReadWholeFile(name, bytes))
             continue;
@@ -236,6 +236,17 @@ std::vector<JournalEdit> CDiaryStore::PeekLeftJournal() const
         }
     }
     return newest;
+}
+
+std::vector<std::string> CDiaryStore::LeftJournalNames()
+{
+    std::vector<std::string> names;
+    const std::string prefix = kJournalFile;
+    for (const std::string& name : FolderNames(".")) {
+        if (name.rfind(prefix, 0) == 0 && IsRegularFile(name) && !AppendFile::InUse(name))
+            names.push_back(name);  // a journal whose Velmora does not run
+    }
+    return names;
 }
 
 bool CDiaryStore::CreateJournal(AppendFile& journal, std::string_view start)
@@ -485,15 +496,15 @@ void CDiaryStore::KeepJournal()
     m_lock.Release();
 }
 
-CDiaryStore::SaveReport CDiaryStore::SaveRun(bool changed, bool readable, bool anything,
+CDiaryStore::SaveReport CDiaryStore::SaveRun(const SaveOptions& options,
                                              const std::function<void(CTextOutStream&)>& writeRows)
 {
     SaveReport report;
     // A diary that could not be read at start is not overwritten by the
     // partial rows; unchanged rows need no new file (and leave a version
     // another program wrote meanwhile alone).
-    report.saved = readable && !changed;
-    if (!report.saved && readable) {
+    report.saved = options.readable && !options.changed;
+    if (!report.saved && options.readable) {
         CTextOutStream file(kDiaryFile);
         if (!file.fail()) {
             WatchOutput(file);
@@ -508,7 +519,7 @@ CDiaryStore::SaveReport CDiaryStore::SaveRun(bool changed, bool readable, bool a
     // Nothing of this run may be lost: the rows go to a rescue file, and
     // the journal stays too.
     KeepJournal();
-    if (!anything)
+    if (!options.rescue)
         return report;
     const std::string name = RescueFileName();
     if (!name.empty()) {

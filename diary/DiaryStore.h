@@ -38,7 +38,11 @@ extern const char kBackupFolder[];
 
 class CDiaryStore {
 public:
-    CDiaryStore();
+    enum class Access {
+        Look,    // a look at the diary: makes nothing in the folder or elsewhere
+        Change,  // a run that may change the diary
+    };
+    explicit CDiaryStore(Access access = Access::Change);
     ~CDiaryStore();
     CDiaryStore(const CDiaryStore&) = delete;
     CDiaryStore& operator=(const CDiaryStore&) = delete;
@@ -140,17 +144,20 @@ public:
     // The end of a run: writes the rows (`writeRows`, the file's order)
     // in place of "vl.dat" when they changed (or always when `changed` is
     // unknown), then ends the run: the journal goes once the diary is safe.
-    // When that fails, the journal stays and the rows go to a rescue file.
-    // `readable` false: "vl.dat" could not be read at start and must not be
-    // replaced by what was shown. `anything`: the run has rows or changes
-    // worth rescuing.
+    // When that fails, the journal stays and, with `rescue`, the rows go to
+    // a rescue file. A "vl.dat" that could not be read at start is never
+    // replaced by what was shown.
+    struct SaveOptions {
+        bool changed = true;   // the rows may differ from the file read
+        bool readable = true;  // false: "vl.dat" could not be read at start
+        bool rescue = false;   // a failed save writes the rows to a rescue file
+    };
     struct SaveReport {
         bool saved = false;
         std::string rescueFile;        // where the rows went when not saved
         std::vector<CString> notices;  // what the user should be told, in order
     };
-    SaveReport SaveRun(bool changed, bool readable, bool anything,
-                       const std::function<void(CTextOutStream&)>& writeRows);
+    SaveReport SaveRun(const SaveOptions& options, const std::function<void(CTextOutStream&)>& writeRows);
 
     // Puts the diary under another codec: encrypting it, a new passphrase,
     // or decrypting it. "vl.dat" is written at once from `writeRows` (the
@@ -182,6 +189,10 @@ private:
     JournalKeyOpener JournalOpener() const;
     bool RekeyCopy(const std::string& name, const DiaryCodec& from, const DiaryCodec& to);
     bool RekeyJournal(const std::string& name, const DiaryCodec& from, const DiaryCodec& to);
+    // The journals left beside "vl.dat" that no running Velmora holds:
+    // regular files only, so a FIFO or a device named like one is never
+    // opened (it could block).
+    static std::vector<std::string> LeftJournalNames();
     // Makes a new journal file (the first free name) holding `start`.
     static bool CreateJournal(AppendFile& journal, std::string_view start);
     bool StartJournalAfresh();
@@ -191,6 +202,7 @@ private:
     bool CopyAside(const std::string& target, const std::string& kind, std::string* pName);
     void PruneBackups();
 
+    Access m_access;
     LockFile m_lock;
     std::shared_ptr<const DiaryCodec> m_codec = PlainDiaryCodec();
     std::string m_textHash;  // of the diary's text as read
@@ -208,6 +220,6 @@ private:
     bool m_bJournalFailed = false;
     bool m_bBackupFailureTold = false;
     bool m_bRunEnded = false;
-    MergeBase m_mergeBase;
-    int m_readFd = -1;  // "vl.dat" as read, while this run has the folder
+    MergeBase m_mergeBase;  // after m_access
+    int m_readFd = -1;      // "vl.dat" as read, while this run has the folder
 };

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/io/CString.h"
 
 class CTextOutStream;
-class DiaryRows;
+class RowEditor;
 
 class DiaryWriter {
 public:
     explicit DiaryWriter(CTextOutStream& file) : m_file(file) {}
-    void Entry(const CString& strDate, const CString& strTitle, const CString& strText);
+    void Entry(std::string_view date, std::string_view title, std::string_view text);
 
 private:
     CTextOutStream& m_file;
@@ -21,5 +22,6 @@ private:
     bool m_bFirst = true;
 };
 
-// The rows in the file's order: the bottom row first.
-void WriteDiaryRows(const DiaryRows& rows, CTextOutStream& file);
+// The rows in the file's order: the bottom row first. The one way rows
+// reach a diary file, whoever keeps them (the window's list or plain rows).
+void WriteDiaryRows(const RowEditor& rows, CTextOutStream& file);

@@ -26,7 +26,7 @@ bool IsHex(std::string_view text)
 
 }  // namespace
 
-std::string ComputerId()
+std::string ComputerId(bool bMake)
 {
     const std::string folder = UserDataFolder("velmora");
     const std::string name = JoinPath(folder, "computer-id");
@@ -37,6 +37,8 @@ std::string ComputerId()
         if (id.size() == 12 && IsHex(id))
             return id;
     }
+    if (!bMake)
+        return {};
     // Random enough to tell the computers of one user apart; no name or
     // number of the machine goes into a folder that is shared.
     std::random_device device;
@@ -49,8 +51,10 @@ std::string ComputerId()
     return id;
 }
 
-MergeBase::MergeBase() : m_computer(ComputerId())
+MergeBase::MergeBase(bool bMakeId) : m_computer(ComputerId(bMakeId))
 {
+    if (m_computer.empty())
+        return;
     std::string state;
     if (!ReadWholeFile(JoinPath(kBackupFolder, "base-" + m_computer + ".txt"), state))
         return;

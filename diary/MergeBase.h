@@ -24,8 +24,10 @@
 
 class MergeBase {
 public:
-    // Reads this computer's state (none yet is no error).
-    MergeBase();
+    // Reads this computer's state (none yet is no error). A look at the
+    // diary (`bMakeId` false) makes no id where there is none: it has no
+    // state then.
+    explicit MergeBase(bool bMakeId = true);
 
     const std::string& Computer() const { return m_computer; }
     // The base's file and the hash of its text; empty when there is none.
@@ -61,5 +63,5 @@ private:
 };
 
 // This computer's id: made once, kept in the user's data folder
-// (<data>/velmora/computer-id).
-std::string ComputerId();
+// (<data>/velmora/computer-id). Without `bMake`, empty when there is none.
+std::string ComputerId(bool bMake = true);

@@ -51,3 +51,32 @@ int ReplayEdits(const std::vector<JournalEdit>& edits, RowEditor& rows)
     }
     return applied;
 }
+
+std::vector<DiaryEntryText> RowsTopFirst(const RowEditor& rows)
+{
+    std::vector<DiaryEntryText> copy;
+    const int n = rows.RowCount();
+    copy.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        copy.push_back({rows.CellText(i, 0), rows.CellText(i, 1), rows.CellText(i, 2)});
+    return copy;
+}
+
+void ReplaceRows(RowEditor& rows, const std::vector<DiaryEntryText>& topFirst)
+{
+    rows.BeginChanges();
+    const int n = static_cast<int>(topFirst.size());
+    while (rows.RowCount() > n)
+        rows.RemoveRow(rows.RowCount() - 1);
+    for (int i = n - rows.RowCount() - 1; i >= 0; --i) {
+        const DiaryEntryText& row = topFirst[static_cast<std::size_t>(i)];
+        rows.InsertTop(row.strDate, row.strTitle, row.strText);
+    }
+    for (int i = 0; i < n; ++i) {
+        const DiaryEntryText& row = topFirst[static_cast<std::size_t>(i)];
+        if (rows.CellText(i, 0) != row.strDate.view() || rows.CellText(i, 1) != row.strTitle.view() ||
+            rows.CellText(i, 2) != row.strText.view())
+            rows.SetRow(i, row.strDate, row.strTitle, row.strText);
+    }
+    rows.EndChanges();
+}

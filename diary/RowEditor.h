@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diary/DiaryFormat.h"
 #include "diary/EditJournal.h"
 
 class RowEditor {
@@ -19,7 +20,21 @@ public:
     virtual bool RemoveRow(int row) = 0;
     // Exchanges all texts of two rows.
     virtual void ExchangeRows(int rowA, int rowB) = 0;
+    // Counts every change to the rows (texts set, rows added, removed or
+    // exchanged): equal counts, no change between them.
+    virtual long long Modifications() const = 0;
+    // Around many changes at once (a replay, a merge): whoever shows the
+    // rows hears of them once, at the end.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
 };
+
+// The rows top row first, as copies.
+std::vector<DiaryEntryText> RowsTopFirst(const RowEditor& rows);
+// Puts `topFirst` in place of the rows. The rows are positions: texts go
+// into the rows that are there (a row whose texts are the same is left
+// alone), the surplus is removed from the bottom or added at the top.
+void ReplaceRows(RowEditor& rows, const std::vector<DiaryEntryText>& topFirst);
 
 // The column click: sorts ascending by the column, or reverses a list that
 // stands ascending already (see ColumnOrder).

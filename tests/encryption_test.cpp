@@ -98,21 +98,23 @@ void RemoveEverything()
 // then saves a change, so that the encrypted version is kept as a backup.
 void EncryptAsTheCommandLineDoes(const std::string& passphrase, bool edit = false)
 {
-    std::string error;
-    std::vector<std::string> notes;
     {
         DiarySession session;
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
-        ASSERT_TRUE(session.Rekey(NewSealedCodec(Pass(passphrase)), error, notes)) << error;
-        ASSERT_TRUE(session.Save(error, notes)) << error;
+        const DiarySession::Opening opening = session.Open(DiarySession::Mode::Change);
+        ASSERT_TRUE(opening.ok) << opening.error;
+        const CDiaryStore::RekeyReport rekeyed = session.Rekey(NewSealedCodec(Pass(passphrase)));
+        ASSERT_TRUE(rekeyed.ok) << rekeyed.error;
+        ASSERT_TRUE(session.End(DiarySession::Rescue::None).saved);
     }
     if (!edit)
         return;
     DiarySession session;
-    session.SetPassphraseSource([&](int) { return std::optional<Passphrase>(Pass(passphrase)); });
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    session.SetUnlocker(
+        DiarySession::UnlockWithPassphrases([&](int) { return std::optional<Passphrase>(Pass(passphrase)); }));
+    const DiarySession::Opening opening = session.Open(DiarySession::Mode::Change);
+    ASSERT_TRUE(opening.ok) << opening.error;
     session.Rows().InsertTop("2004-07-15", "Walk", "Rain");
-    ASSERT_TRUE(session.Save(error, notes)) << error;
+    ASSERT_TRUE(session.End(DiarySession::Rescue::None).saved);
 }
 
 // The rows of the folder's diary as the command line reads them with
@@ -120,9 +122,12 @@ void EncryptAsTheCommandLineDoes(const std::string& passphrase, bool edit = fals
 std::vector<std::string> RowsOpenedWith(const std::string& passphrase, std::string& error)
 {
     DiarySession session;
-    session.SetPassphraseSource([&](int) { return std::optional<Passphrase>(Pass(passphrase)); });
+    session.SetUnlocker(
+        DiarySession::UnlockWithPassphrases([&](int) { return std::optional<Passphrase>(Pass(passphrase)); }));
     std::vector<std::string> rows;
-    if (!session.Open(DiarySession::Mode::Look, error))
+    const DiarySession::Opening opening = session.Open(DiarySession::Mode::Look);
+    error = opening.error;
+    if (!opening.ok)
         return rows;
     for (int i = 0; i < session.Rows().RowCount(); ++i) {
         const DiaryEntryText& row = session.Rows().Row(i);

@@ -56,15 +56,11 @@ int RunAdd(const CommandArgs& args)
     DiarySession session;
     if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases))
         return kExitError;
-    std::string error;
     if (!arguments.Has("--allow-duplicate") && session.Rows().HasDateAndTitle(date, title))
         return Fail("an entry with this date and title is already in the diary: no entry added "
                     "(--allow-duplicate adds it anyway)");
-    session.Rows().InsertTop(date, title, text);
-    std::vector<std::string> notes;
-    const bool saved = session.Save(error, notes);
-    PrintNotes(notes);
-    if (!saved)
-        return Fail(error);
-    return kExitOk;
+    // Recorded as the window records its Add, then saved.
+    if (!session.Apply({JournalEdit::Add, 0, 0, date, title, text}))
+        PrintNotes({"the entry could not be recorded in the journal beside vl.dat; it is saved now"});
+    return SaveFolderDiary(session) ? kExitOk : kExitError;
 }

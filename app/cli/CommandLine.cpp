@@ -142,33 +142,79 @@ bool EnterFolder(const Arguments& arguments)
 
 }  // namespace
 
+namespace {
+
+// What the opening found, a line each.
+std::vector<std::string> OpeningNotes(const DiarySession::Opening& opening, DiarySession::Mode mode)
+{
+    std::vector<std::string> notes;
+    if (opening.recovered >= 0)
+        notes.push_back("the last run of Velmora did not end properly: " + std::to_string(opening.recovered) +
+                        (opening.recovered == 1 ? " change was" : " changes were") +
+                        (mode == DiarySession::Mode::Look ? " taken into account (not saved)" : " recovered"));
+    for (const std::string& aside : opening.journalsAside)
+        notes.push_back("changes left by an earlier run that do not belong to this vl.dat were kept as " + aside);
+    for (const std::string& notice : opening.notices)
+        notes.push_back(notice);
+    if (opening.merged)
+        notes.push_back(opening.merged->Message() +
+                        (mode == DiarySession::Mode::Look
+                             ? " (Not saved: start Velmora or run velmora merge to take them in for good.)"
+                             : ""));
+    return notes;
+}
+
+}  // namespace
+
 bool OpenFolderDiary(const Arguments& arguments, DiarySession::Mode mode, DiarySession& session,
-                     PassphraseInput& input)
+                     PassphraseInput& input, DiarySession::Opening* pOpening)
 {
     int fd = -1;
     if (arguments.Has("--passphrase-fd") && !ParsePassphraseFd(arguments.Value("--passphrase-fd"), &fd)) {
         Fail("--passphrase-fd needs the number of an open file descriptor");
         return false;
     }
+    // The folder first: everything the session reads or keeps is the folder's.
     if (!EnterFolder(arguments))
         return false;
     input = PassphraseInput(fd);
-    std::string error, inputError;
-    session.SetPassphraseSource([&](int attempt) -> std::optional<Passphrase> {
+    std::string inputError;
+    session.SetUnlocker(DiarySession::UnlockWithPassphrases([&](int attempt) -> std::optional<Passphrase> {
         if (attempt > 1 && !input.FromTerminal())
             return std::nullopt;
         return input.Next(attempt == 1 ? "Passphrase of vl.dat: " : "Wrong passphrase. Passphrase of vl.dat: ",
                           inputError);
-    });
-    const bool opened = session.Open(mode, error);
-    session.SetPassphraseSource({});  // it refers to this call's locals
-    if (!opened) {
-        if (!inputError.empty() && error.find("passphrase is needed") != std::string::npos)
+    }));
+    DiarySession::Opening opening = session.Open(mode);
+    session.SetUnlocker({});  // it refers to this call's locals
+    if (!opening.ok) {
+        std::string error = opening.error;
+        if (!inputError.empty() && opening.cancelled)
             error = inputError;
         Fail(error);
         return false;
     }
-    PrintNotes(session.Notes());
+    PrintNotes(OpeningNotes(opening, mode));
+    if (pOpening)
+        *pOpening = std::move(opening);
+    return true;
+}
+
+bool SaveFolderDiary(DiarySession& session)
+{
+    const DiarySession::Saving saving = session.End(DiarySession::Rescue::None);
+    std::vector<std::string> notes;
+    if (saving.outside)
+        notes.push_back(saving.outside->Message() + " The other version was kept as " + saving.outsideCopy + ".");
+    if (saving.waiting)
+        notes.push_back(saving.waiting->Message());
+    notes.insert(notes.end(), saving.notSetAside.begin(), saving.notSetAside.end());
+    notes.insert(notes.end(), saving.notices.begin(), saving.notices.end());
+    PrintNotes(notes);
+    if (!saving.saved) {
+        Fail("vl.dat could not be saved (is the disk full, or the folder read-only?); it was left as it was");
+        return false;
+    }
     return true;
 }
 

@@ -34,7 +34,12 @@ void PrintNotes(const std::vector<std::string>& notes);
 // this call's passphrases come from (--passphrase-fd, else the terminal:
 // three tries there, one from a descriptor). Notes are printed; false when
 // it fails, said on standard error.
+// `pOpening` gets what the opening found.
 bool OpenFolderDiary(const Arguments& arguments, DiarySession::Mode mode, DiarySession& session,
-                     PassphraseInput& input);
+                     PassphraseInput& input, DiarySession::Opening* pOpening = nullptr);
+// Ends a run that changed the diary: other versions merged in, the rows
+// saved. What the user should know goes to standard error; false when
+// vl.dat could not be saved (said there too).
+bool SaveFolderDiary(DiarySession& session);
 // Writes to standard output; false when it could not be written whole.
 bool WriteOut(std::string_view bytes);

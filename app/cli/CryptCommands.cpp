@@ -63,15 +63,18 @@ int RunRekey(const CommandArgs& args, Change change, const char* name)
         if (!codec)
             return Fail("there is not enough memory to derive the key: nothing was changed");
     }
+    const CDiaryStore::RekeyReport report = session.Rekey(codec);
+    if (!report.ok)
+        return Fail(report.error + ": nothing was changed");
     std::vector<std::string> notes;
-    if (!session.Rekey(codec, error, notes)) {
-        PrintNotes(notes);
-        return Fail(error + ": nothing was changed");
-    }
-    const bool saved = session.Save(error, notes);
+    if (!report.preserved.empty())
+        notes.push_back("vl.dat held lines Velmora does not understand; the file as it was is kept as " +
+                        report.preserved);
+    for (const std::string& name : report.leftAlone)
+        notes.push_back(name + " could not be rewritten (it does not open with the diary's key) and was left as it is");
     PrintNotes(notes);
-    if (!saved)
-        return Fail(error);
+    if (!SaveFolderDiary(session))
+        return kExitError;
     std::printf("%s\n", change == Change::Encrypt   ? "The diary and its copies are encrypted."
                         : change == Change::Decrypt ? "The diary and its copies are no longer encrypted."
                                                     : "The passphrase was changed for the diary and its copies.");

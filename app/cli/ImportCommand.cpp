@@ -74,7 +74,6 @@ int RunImport(const CommandArgs& args)
     DiarySession session;
     if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases))
         return kExitError;
-    std::string error;
     DiaryRows& rows = session.Rows();
     EntryIndex index(rows);
     std::int64_t added = 0;
@@ -89,12 +88,10 @@ int RunImport(const CommandArgs& args)
         ++added;
     }
     imported.entries.clear();
-    std::vector<std::string> notes;
-    if (added > 0 && !session.Save(error, notes)) {
-        PrintNotes(notes);
-        return Fail(error);
-    }
-    PrintNotes(notes);
+    // Saved at once, unrecorded: the source is still there should this be
+    // cut short.
+    if (!SaveFolderDiary(session))
+        return kExitError;
     const auto plural = [](std::int64_t n) { return n == 1 ? " entry" : " entries"; };
     std::printf("Imported %lld%s, skipped %lld%s already in the diary.\n", static_cast<long long>(added), plural(added),
                 static_cast<long long>(skipped), skipped == 1 ? " entry that was" : " entries that were");

@@ -16,15 +16,12 @@ int RunMerge(const CommandArgs& args)
         return Fail("merge takes no words besides its options: " + arguments.Words().front());
     PassphraseInput passphrases;
     DiarySession session;
-    if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases))
+    DiarySession::Opening opening;
+    if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases, &opening))
         return kExitError;
-    std::string error;
-    std::vector<std::string> notes;
-    const bool saved = session.Save(error, notes);
-    PrintNotes(notes);
-    if (!saved)
-        return Fail(error);
-    if (!session.Merged())
+    if (!SaveFolderDiary(session))
+        return kExitError;
+    if (!opening.merged || opening.merged->taken.empty())
         std::printf("No other version of the diary is waiting to be merged.\n");
     return std::fflush(stdout) == 0 ? kExitOk : kExitError;
 }

@@ -228,12 +228,19 @@ bool LinkOrCopyFile(const std::string& from, const std::string& to)
 bool ReadWholeFile(const std::string& name, std::string& bytes)
 {
     bytes.clear();
-    const int fd = OpenRetrying(name.c_str(), O_RDONLY);
+    // Not waiting for a writer, as opening a FIFO would: only a regular
+    // file is read (a FIFO, a device or a socket could block or never end).
+    const int fd = OpenRetrying(name.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return false;
-    // One allocation for a regular file; anything else grows as it comes.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // One allocation.
+    if (st.st_size > 0) {
         bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
         PreferHugePages(bytes);
     }

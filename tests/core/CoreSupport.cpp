@@ -89,3 +89,34 @@ void CoreFolderTest::TearDown()
     std::filesystem::remove_all(m_path, error);
     std::filesystem::remove_all(m_data, error);
 }
+
+bool OpenSession(DiarySession& session, DiarySession::Mode mode, std::string& error, std::vector<std::string>* notes)
+{
+    const DiarySession::Opening opening = session.Open(mode);
+    error = opening.error;
+    if (notes) {
+        notes->clear();
+        if (opening.recovered >= 0)
+            notes->push_back(std::to_string(opening.recovered) + " recovered");
+        if (opening.merged)
+            notes->push_back(opening.merged->Message());
+    }
+    return opening.ok;
+}
+
+bool SaveSession(DiarySession& session, std::string& error)
+{
+    const DiarySession::Saving saving = session.End(DiarySession::Rescue::None);
+    if (!saving.saved)
+        error = "vl.dat could not be saved";
+    return saving.saved;
+}
+
+bool RekeySession(DiarySession& session, std::shared_ptr<const DiaryCodec> codec, std::string& error,
+                  std::vector<std::string>& notes)
+{
+    const CDiaryStore::RekeyReport report = session.Rekey(std::move(codec));
+    error = report.error;
+    notes = report.leftAlone;
+    return report.ok;
+}

@@ -29,3 +29,16 @@ private:
     std::string m_data;
     std::string m_previous;
 };
+
+#include "diary/DiarySession.h"
+
+// The folder's diary opened as a command opens it: false with `error`.
+// `notes` gets what the opening reports in words: a replayed journal's
+// count, then the merge's message.
+bool OpenSession(DiarySession& session, DiarySession::Mode mode, std::string& error,
+                 std::vector<std::string>* notes = nullptr);
+// The run ended with its rows saved: false with `error`.
+bool SaveSession(DiarySession& session, std::string& error);
+// The diary put under `codec`; `notes` gets the copies left alone.
+bool RekeySession(DiarySession& session, std::shared_ptr<const DiaryCodec> codec, std::string& error,
+                  std::vector<std::string>& notes);

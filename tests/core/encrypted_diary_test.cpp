@@ -36,10 +36,10 @@ std::vector<std::string> FilesHolding(const std::string& folder, const std::stri
 bool Encrypt(const std::string& passphrase, std::string& error)
 {
     DiarySession session;
-    if (!session.Open(DiarySession::Mode::Change, error))
+    if (!OpenSession(session, DiarySession::Mode::Change, error))
         return false;
     std::vector<std::string> notes;
-    return session.Rekey(NewSealedCodec(Pass(passphrase)), error, notes) && session.Save(error, notes);
+    return RekeySession(session, NewSealedCodec(Pass(passphrase)), error, notes) && SaveSession(session, error);
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ TEST_F(EncryptedDiaryTest, EncryptingSealsEveryCopyAndDecryptingGivesTheSameByte
     {
         // A backup, a conflict copy and a journal set aside: plain text all.
         DiarySession session;
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
         session.Rows().InsertTop("2004-07-15", "Walk", "Rain");
         std::vector<std::string> notes;
-        ASSERT_TRUE(session.Save(error, notes)) << error;
+        ASSERT_TRUE(SaveSession(session, error)) << error;
     }
     WriteBytes("vl-backups/vl-2004-07-01-101010-conflict-merged.dat", kPlain);
     ASSERT_FALSE(FilesHolding(".", kSecretTitle).empty());
@@ -78,19 +78,19 @@ TEST_F(EncryptedDiaryTest, EncryptingSealsEveryCopyAndDecryptingGivesTheSameByte
     EXPECT_EQ(FilesHolding(".", kSecretTitle), std::vector<std::string>{}) << "no plain text left on disk";
 
     DiarySession locked;
-    locked.SetPassphraseSource(Always("wrong horse"));
-    EXPECT_FALSE(locked.Open(DiarySession::Mode::Look, error));
+    locked.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("wrong horse")));
+    EXPECT_FALSE(OpenSession(locked, DiarySession::Mode::Look, error));
     EXPECT_EQ(error, "wrong passphrase");
 
     DiarySession session;
-    session.SetPassphraseSource(Always("correct horse"));
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("correct horse")));
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
     EXPECT_TRUE(session.Encrypted());
     ASSERT_EQ(session.Rows().RowCount(), 3);
     EXPECT_EQ(session.Rows().Row(1).strTitle, CString(kSecretTitle));
     EXPECT_EQ(session.Rows().Row(1).strText, CString("Train\r\nat nine"));
     std::vector<std::string> notes;
-    ASSERT_TRUE(session.Rekey(PlainDiaryCodec(), error, notes)) << error;
+    ASSERT_TRUE(RekeySession(session, PlainDiaryCodec(), error, notes)) << error;
     EXPECT_TRUE(notes.empty());
     EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2004-07-15", "Walk", "Rain"},
                                                {"2004-07-12", kSecretTitle, "Train<br>at nine"},
@@ -105,11 +105,11 @@ TEST_F(EncryptedDiaryTest, ADamagedFileIsToldApartFromAWrongPassphraseAndNamesAB
     ASSERT_TRUE(Encrypt("pass", error)) << error;
     {
         DiarySession session;
-        session.SetPassphraseSource(Always("pass"));
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("pass")));
+        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
         session.Rows().InsertTop("2004-07-15", "Walk", "Rain");
         std::vector<std::string> notes;
-        ASSERT_TRUE(session.Save(error, notes)) << error;  // keeps the sealed version before as a backup
+        ASSERT_TRUE(SaveSession(session, error)) << error;  // keeps the sealed version before as a backup
     }
     const std::string sealed = ReadBytes("vl.dat");
     struct Case {
@@ -129,8 +129,8 @@ TEST_F(EncryptedDiaryTest, ADamagedFileIsToldApartFromAWrongPassphraseAndNamesAB
     for (const Case& c : cases) {
         WriteBytes("vl.dat", c.bytes);
         DiarySession session;
-        session.SetPassphraseSource(Always("pass"));
-        EXPECT_FALSE(session.Open(DiarySession::Mode::Change, error)) << c.name;
+        session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("pass")));
+        EXPECT_FALSE(OpenSession(session, DiarySession::Mode::Change, error)) << c.name;
         EXPECT_NE(error.find("damaged"), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find("vl-backups/vl-"), std::string::npos) << c.name << ": " << error << " in " << ::testing::PrintToString(KeptVersions());
         EXPECT_EQ(ReadBytes("vl.dat"), c.bytes) << c.name << ": nothing changed";
@@ -161,13 +161,13 @@ TEST_F(EncryptedDiaryTest, TheJournalIsSealedAndReplaysAfterThePassphrase)
     EXPECT_EQ(FilesHolding(".", "Journal-secret"), std::vector<std::string>{});
 
     DiarySession session;
-    session.SetPassphraseSource(Always("pass"));
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("pass")));
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
     ASSERT_EQ(session.Rows().RowCount(), 2);
     EXPECT_EQ(session.Rows().Row(0).strTitle, CString("Journal-secret"));
     EXPECT_EQ(session.Rows().Row(1).strTitle, CString(kSecretTitle));
     std::vector<std::string> notes;
-    ASSERT_TRUE(session.Save(error, notes)) << error;
+    ASSERT_TRUE(SaveSession(session, error)) << error;
     EXPECT_FALSE(Exists("vl.dat.journal"));
     EXPECT_EQ(FilesHolding(".", "Journal-secret"), std::vector<std::string>{});
 }
@@ -179,20 +179,20 @@ TEST_F(EncryptedDiaryTest, ANewPassphraseKeepsEveryEntryAndEveryBackupOpensWithI
     ASSERT_TRUE(Encrypt("old", error)) << error;
     {
         DiarySession session;
-        session.SetPassphraseSource(Always("old"));
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("old")));
+        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
         std::vector<std::string> notes;
-        ASSERT_TRUE(session.Rekey(NewSealedCodec(Pass("new")), error, notes)) << error;
+        ASSERT_TRUE(RekeySession(session, NewSealedCodec(Pass("new")), error, notes)) << error;
         EXPECT_TRUE(notes.empty());
-        ASSERT_TRUE(session.Save(error, notes)) << error;
+        ASSERT_TRUE(SaveSession(session, error)) << error;
     }
     DiarySession old;
-    old.SetPassphraseSource(Always("old"));
-    EXPECT_FALSE(old.Open(DiarySession::Mode::Look, error));
+    old.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("old")));
+    EXPECT_FALSE(OpenSession(old, DiarySession::Mode::Look, error));
 
     DiarySession session;
-    session.SetPassphraseSource(Always("new"));
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Look, error)) << error;
+    session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("new")));
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Look, error)) << error;
     EXPECT_EQ(session.Rows().RowCount(), 2);
     std::string start = ReadBytes("vl.dat");
     DiaryUnlock unlock = UnlockDiary(start, Pass("new"));

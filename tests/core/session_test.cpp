@@ -25,10 +25,11 @@ TEST_F(SessionTest, ALookChangesNoFileButSeesALeftJournal)
     LeaveJournal(kTwo, {JournalEdit::Add, 0, 0, "2004-07-14", "Recovered", ""});
     DiarySession session;
     std::string error;
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Look, error)) << error;
+    std::vector<std::string> notes;
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Look, error, &notes)) << error;
     EXPECT_EQ(session.Rows().RowCount(), 3);
     EXPECT_EQ(session.Rows().Row(0).strTitle, CString("Recovered"));
-    ASSERT_EQ(session.Notes().size(), 1u);
+    EXPECT_EQ(notes, std::vector<std::string>{"1 recovered"});
     EXPECT_EQ(ReadBytes("vl.dat"), kTwo);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"vl.dat", "vl.dat.journal"}));
 }
@@ -39,14 +40,14 @@ TEST_F(SessionTest, AChangeTakesTheLockAndSavesWithABackup)
     {
         DiarySession first;
         std::string error;
-        ASSERT_TRUE(first.Open(DiarySession::Mode::Change, error)) << error;
+        ASSERT_TRUE(OpenSession(first, DiarySession::Mode::Change, error)) << error;
         DiarySession second;
-        EXPECT_FALSE(second.Open(DiarySession::Mode::Change, error));
+        EXPECT_FALSE(OpenSession(second, DiarySession::Mode::Change, error));
         EXPECT_NE(error.find("open in Velmora"), std::string::npos) << error;
 
         first.Rows().InsertTop("2004-07-15", "Walk", "Rain\r\nand wind");
         std::vector<std::string> notes;
-        ASSERT_TRUE(first.Save(error, notes)) << error;
+        ASSERT_TRUE(SaveSession(first, error)) << error;
     }
     EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2004-07-15", "Walk", "Rain<br>and wind"},
                                                {"2004-07-12", "Trip", "Train"},
@@ -66,16 +67,16 @@ TEST_F(SessionTest, AJournalTakenOverStaysUntilASaveHoldsItsEdits)
     {
         DiarySession session;
         std::string error;
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
     }
     EXPECT_EQ(ReadBytes("vl.dat"), kTwo);
     ASSERT_TRUE(Exists("vl.dat.journal"));
     DiarySession session;
     std::string error;
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
     EXPECT_EQ(session.Rows().RowCount(), 3);
     std::vector<std::string> notes;
-    ASSERT_TRUE(session.Save(error, notes)) << error;
+    ASSERT_TRUE(SaveSession(session, error)) << error;
     EXPECT_FALSE(Exists("vl.dat.journal"));
     EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2004-07-14", "Recovered", ""},
                                                {"2004-07-12", "Trip", "Train"},

@@ -23,23 +23,19 @@ void AddAndSave(const std::string& date, const std::string& title, std::vector<s
 {
     DiarySession session;
     std::string error;
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
-    if (notes)
-        *notes = session.Notes();
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error, notes)) << error;
     session.Rows().InsertTop(date, title, "");
     std::vector<std::string> saved;
-    ASSERT_TRUE(session.Save(error, saved)) << error;
+    ASSERT_TRUE(SaveSession(session, error)) << error;
 }
 
 std::vector<std::string> Open(std::vector<std::string>* notes = nullptr)
 {
     DiarySession session;
     std::string error;
-    EXPECT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
-    if (notes)
-        *notes = session.Notes();
+    EXPECT_TRUE(OpenSession(session, DiarySession::Mode::Change, error, notes)) << error;
     std::vector<std::string> saved;
-    EXPECT_TRUE(session.Save(error, saved)) << error;
+    EXPECT_TRUE(SaveSession(session, error)) << error;
     return Titles(session.Rows());
 }
 
@@ -77,10 +73,10 @@ TEST_F(VersionMergeTest, AnEntryChangedOnBothSidesIsKeptTwiceTheOtherMarked)
     {
         DiarySession session;
         std::string error;
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
         session.Rows().SetRow(1, "2004-07-12", "Trip", "Train at nine");
         std::vector<std::string> notes;
-        ASSERT_TRUE(session.Save(error, notes)) << error;
+        ASSERT_TRUE(SaveSession(session, error)) << error;
     }
     WriteBytes(kCopy, DiaryBytes({{"2004-07-13", "Walk", ""}, {"2004-07-12", "Trip", "Train at ten"}}));
     std::vector<std::string> notes;
@@ -123,10 +119,10 @@ TEST_F(VersionMergeTest, AnEncryptedDiarysCopiesOpenWithTheSameKey)
     std::vector<std::string> notes;
     {
         DiarySession session;
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
         std::string pass = "pass";
-        ASSERT_TRUE(session.Rekey(NewSealedCodec(std::move(*Passphrase::Take(pass))), error, notes)) << error;
-        ASSERT_TRUE(session.Save(error, notes)) << error;
+        ASSERT_TRUE(RekeySession(session, NewSealedCodec(std::move(*Passphrase::Take(pass))), error, notes)) << error;
+        ASSERT_TRUE(SaveSession(session, error)) << error;
     }
     const auto withPassphrase = [](int) -> std::optional<Passphrase> {
         std::string pass = "pass";
@@ -135,16 +131,16 @@ TEST_F(VersionMergeTest, AnEncryptedDiarysCopiesOpenWithTheSameKey)
     {
         // The other computer's version: the same diary with one more entry.
         DiarySession session;
-        session.SetPassphraseSource(withPassphrase);
-        ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+        session.SetUnlocker(DiarySession::UnlockWithPassphrases(withPassphrase));
+        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
         session.Rows().InsertTop("2004-07-15", "Theirs", "");
-        ASSERT_TRUE(session.Save(error, notes)) << error;
+        ASSERT_TRUE(SaveSession(session, error)) << error;
     }
     std::rename("vl.dat", kCopy);
     ASSERT_EQ(std::rename(("vl-backups/" + KeptVersions().back()).c_str(), "vl.dat"), 0);
     DiarySession session;
-    session.SetPassphraseSource(withPassphrase);
-    ASSERT_TRUE(session.Open(DiarySession::Mode::Change, error)) << error;
+    session.SetUnlocker(DiarySession::UnlockWithPassphrases(withPassphrase));
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
     EXPECT_EQ(Titles(session.Rows()), (std::vector<std::string>{"Theirs", "Trip"}));
     EXPECT_FALSE(Exists(kCopy));
     UseLeastKdfCostForTests(false);

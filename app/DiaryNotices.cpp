@@ -1,0 +1,103 @@
+// What the diary's session found at the start and did at a save, told in
+// the window's boxes, in the order it happened.
+#include "app/DiaryDlg.h"
+
+namespace {
+
+CString UnopenableText(const DiaryUnlock& unlock, const std::string& backup)
+{
+    CString strText = "Velmora cannot open vl.dat in this folder. " + CString(unlock.detail) + "\n\n";
+    if (!backup.empty())
+        strText += "The newest backup that opens with this passphrase is " + CString(backup) +
+                   ". To use it, copy it over vl.dat while Velmora is closed.\n\n";
+    else if (unlock.codec)
+        strText += "No backup in " + CString(kBackupFolder) + " opens with this passphrase.\n\n";
+    else if (unlock.status == DiaryCodec::Status::Damaged)
+        strText += "Earlier versions of the diary are kept in " + CString(kBackupFolder) + ".\n\n";
+    return strText + "Velmora ends now; nothing was changed.";
+}
+
+}  // namespace
+
+void CDiaryDlg::TellOpening(const DiarySession::Opening& opening)
+{
+    if (!opening.ok) {
+        // An encrypted diary that was not opened (Cancel, or a file that
+        // cannot be opened) ends the program with nothing changed.
+        if (opening.unopened)
+            Notify(UnopenableText(*opening.unopened, opening.newestBackupThatOpens));
+        m_bLeftUnopened = true;
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (opening.recovered >= 0) {
+        AutoSizeColumns();
+        RefreshEntryCount();
+        CString strText;
+        strText.Format("The last run of Velmora did not end properly.\n\n%d %s recovered and will be saved when "
+                       "you quit.",
+                       opening.recovered, opening.recovered == 1 ? "change was" : "changes were");
+        Notify(strText);
+    }
+    for (const std::string& strAside : opening.journalsAside)
+        Notify("Velmora found changes left by an earlier run that do not belong to this vl.dat, so they were not "
+               "applied.\n\nThey were kept as " +
+               CString(strAside) + ".");
+    if (opening.otherHolder >= 0) {
+        CString strText = "This diary is already open in another Velmora";
+        if (opening.otherHolder > 0) {
+            CString strPid;
+            strPid.Format(" (process %ld)", opening.otherHolder);
+            strText += strPid;
+        }
+        Notify(strText + ".\n\nYou can go on: whichever Velmora quits last keeps the other's version of vl.dat as "
+                         "a conflict copy in " +
+               CString(kBackupFolder) + ".");
+    }
+    if (opening.tooLarge.needed > 0) {
+        CString strText;
+        strText.Format("vl.dat in this folder is too large for Velmora to read: reading it would take about %lld MB "
+                       "of memory, and Velmora may use %lld MB now.\n\nThe diary is shown empty, and vl.dat will not "
+                       "be changed. Quit, and start Velmora again when more memory is free (or with a smaller vl.dat).",
+                       static_cast<long long>(opening.tooLarge.needed >> 20),
+                       static_cast<long long>(opening.tooLarge.usable >> 20));
+        Notify(strText);
+    } else if (opening.unreadable) {
+        Notify("Velmora cannot read vl.dat in this folder.\n\nThe diary is shown empty, and vl.dat will not be "
+               "changed. Quit, make sure vl.dat is a file you may read, and start Velmora again.");
+    } else if (opening.cannotSave) {
+        m_bCannotSave = true;
+        Notify("Velmora cannot save vl.dat here: the file or its folder is read-only.\n\nChanges you make are "
+               "written to a rescue file when you quit, and vl.dat stays as it is. To save here, make vl.dat and "
+               "its folder writable.");
+    }
+    if (opening.merged) {
+        if (opening.merged->changed) {
+            AutoSizeColumns();
+            RefreshEntryCount();
+        }
+        Notify(CString(opening.merged->Message()));
+        for (const std::string& strNotice : opening.notices)
+            Notify(CString(strNotice));
+    }
+}
+
+void CDiaryDlg::TellSaving(const DiarySession::Saving& saving)
+{
+    if ((saving.outside && saving.outside->changed) || (saving.waiting && saving.waiting->changed)) {
+        AutoSizeColumns();
+        RefreshEntryCount();
+    }
+    std::vector<CString> notices;
+    if (saving.outside)
+        notices.push_back(CString(saving.outside->Message()) + "\n\nThe other version was kept as " +
+                          CString(saving.outsideCopy) + ".");
+    if (saving.waiting)
+        notices.push_back(CString(saving.waiting->Message()));
+    for (const std::string& strNotice : saving.notSetAside)
+        notices.push_back(CString(strNotice));
+    for (const std::string& strNotice : saving.notices)
+        notices.push_back(CString(strNotice));
+    for (const CString& strNotice : notices)
+        Notify(strNotice);
+}
