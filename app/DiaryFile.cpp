@@ -32,9 +32,12 @@ BOOL CDiaryDlg::OnQueryEndSession()
 void CDiaryDlg::RecordEdit(const JournalEdit& edit)
 {
     // Where saving is known to be impossible, the user has been told already.
-    if (!m_session.Record(edit) && !m_bCannotSave)
-        Notify("Velmora cannot record your changes in its journal beside vl.dat.\n\nThey will be saved when you "
-               "quit, but would be lost if Velmora stopped before that.");
+    if (m_session.Record(edit) || m_bCannotSave)
+        return;
+    const WriteFailure& failure = m_session.RecordFailure();
+    const CString why = failure.Known() ? CString(": " + failure.Text()) : CString("");
+    Notify("Velmora cannot record your changes in its journal beside vl.dat" + why +
+           ".\n\nThey will be saved when you quit, but would be lost if Velmora stopped before that.");
 }
 
 void CDiaryDlg::Notify(const CString& strText)

@@ -259,7 +259,8 @@ void DiarySession::TakeInOtherVersions(Opening& opening)
             SetTakenAside(outcome.taken, opening.notices);
         } else if (m_mode == Mode::Change) {
             opening.ok = false;
-            opening.error = "the other versions of the diary could not be merged: vl.dat could not be saved";
+            opening.error = "the other versions of the diary could not be merged: vl.dat could not be written: " +
+                            m_store->SaveFailure().Text();
         }
     }
     opening.merged = std::move(outcome);
@@ -337,6 +338,7 @@ DiarySession::Saving DiarySession::End(Rescue rescue)
     const CDiaryStore::SaveReport report = m_store->SaveRun(options, Writer());
     m_bEnded = true;
     saving.saved = report.saved;
+    saving.failure = report.failure;
     saving.rescueFile = report.rescueFile;
     saving.notices = Texts(report.notices);
     if (report.saved) {
@@ -356,6 +358,8 @@ DiarySession::Saving DiarySession::SaveNow()
         return saving;
     std::vector<CString> notices;
     saving.saved = m_store->SaveNow(Writer(), &notices);
+    if (!saving.saved)
+        saving.failure = m_store->SaveFailure();
     saving.notices = Texts(notices);
     if (saving.saved) {
         MarkSaved();

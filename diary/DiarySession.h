@@ -96,6 +96,8 @@ public:
     // before the handler returns. False when it could not be recorded (the
     // first failure of a run only).
     bool Record(const JournalEdit& edit);
+    // Why the last edit could not be recorded: the step and its errno.
+    const WriteFailure& RecordFailure() const { return m_store->RecordFailure(); }
     // Makes the edit on the rows and records it (the command line's way;
     // rows it changes straight away are saved too, unrecorded).
     bool Apply(const JournalEdit& edit);
@@ -111,6 +113,7 @@ public:
         std::optional<VersionMergeOutcome> waiting;  // other versions waiting, merged
         std::vector<std::string> notSetAside;        // merged copies that could not be moved
         std::vector<std::string> notices;            // what the store had to say, in order
+        WriteFailure failure;                        // why vl.dat was not written
     };
     enum class Rescue {
         None,  // a failed save leaves the rows to the caller (and the journal)

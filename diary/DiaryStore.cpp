@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/io/AtomicFile.h"
@@ -16,6 +17,15 @@ const char kDiaryFile[] = "vl.dat";
 const char kBackupFolder[] = "vl-backups";
 
 namespace {
+
+// " (No space left on device, while writing the temporary file)", for a
+// sentence about a failed write; empty when the cause is not known.
+CString Why(const WriteFailure& failure)
+{
+    if (!failure.Known())
+        return CString("");
+    return CString(" (" + std::string(std::strerror(failure.error)) + ", while " + failure.step + ")");
+}
 
 const char kLockFile[] = "vl.dat.lock";
 const char kJournalFile[] = "vl.dat.journal";
@@ -308,6 +318,7 @@ bool CDiaryStore::RecordPending()
         }
         if (!OpenJournal() ||
             !m_journal.Append(JournalRecord(m_unrecorded.front(), m_journalSealer.get(), m_journalRecords))) {
+            m_recordFailure = m_journal.Failure();
             if (m_journal.Broken() && !bStartedAfresh)
                 continue;
             return false;
@@ -378,6 +389,17 @@ void CDiaryStore::PruneBackups()
 
 bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
 {
+    m_saveFailure = {};
+    if (!Commit(file, pNotices)) {
+        if (!m_saveFailure.Known())
+            m_saveFailure = file.failure();
+        return false;
+    }
+    return true;
+}
+
+bool CDiaryStore::Commit(CTextOutStream& file, std::vector<CString>* pNotices)
+{
     if (!file.finish())
         return false;
     const std::string written = m_outputHash.Digest();
@@ -399,6 +421,7 @@ bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
     if (changedOnDisk && now.exists) {
         std::string copy;
         if (!CopyAside(target, "conflict", &copy)) {
+            m_saveFailure = FailureNow("keeping the other program's version aside");
             file.cancel();
             return false;
         }
@@ -409,6 +432,7 @@ bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
     } else if (!m_bUnderstood && !m_bPreserved && now.exists && now.size > 0) {
         std::string copy;
         if (!CopyAside(target, "preserved", &copy)) {
+            m_saveFailure = FailureNow("keeping the version read aside");
             file.cancel();
             return false;
         }
@@ -460,8 +484,10 @@ bool CDiaryStore::Replace(CTextOutStream& file, std::vector<CString>* pNotices)
 bool CDiaryStore::SaveNow(const std::function<void(CTextOutStream&)>& writeRows, std::vector<CString>* pNotices)
 {
     CTextOutStream file(kDiaryFile);
-    if (file.fail())
+    if (file.fail()) {
+        m_saveFailure = file.failure();
         return false;
+    }
     WatchOutput(file);
     writeRows(file);
     if (!Replace(file, pNotices))
@@ -510,7 +536,11 @@ CDiaryStore::SaveReport CDiaryStore::SaveRun(const SaveOptions& options,
             WatchOutput(file);
             writeRows(file);
             report.saved = Replace(file, &report.notices);
+        } else {
+            m_saveFailure = file.failure();
         }
+        if (!report.saved)
+            report.failure = m_saveFailure;
     }
     if (report.saved) {
         EndRun();
@@ -532,11 +562,13 @@ CDiaryStore::SaveReport CDiaryStore::SaveRun(const SaveOptions& options,
         }
     }
     if (!report.rescueFile.empty())
-        report.notices.push_back("Your diary could not be saved to vl.dat, so this run's diary was written to:\n\n" +
+        report.notices.push_back("Your diary could not be saved to vl.dat" + Why(report.failure) +
+                                 ", so this run's diary was written to:\n\n" +
                                  CString(report.rescueFile) +
                                  "\n\nTo use it, copy it over vl.dat while Velmora is closed.");
     else
-        report.notices.push_back("Your diary could not be saved to vl.dat, and no rescue copy could be written.\n\n"
+        report.notices.push_back("Your diary could not be saved to vl.dat" + Why(report.failure) +
+                                 ", and no rescue copy could be written.\n\n"
                                  "Your changes are still in the journal beside vl.dat; start Velmora again in this "
                                  "folder once vl.dat can be written, and they are recovered.");
     return report;

@@ -96,6 +96,8 @@ public:
     // failure of a run only).
     bool Record(const JournalEdit& edit);
     bool JournalFailed() const { return m_bJournalFailed; }
+    // Why the last record could not be made durable.
+    const WriteFailure& RecordFailure() const { return m_recordFailure; }
 
     // ---- other versions -------------------------------------------------------
     bool HoldsLock() const { return m_lock.Held(); }
@@ -130,6 +132,8 @@ public:
     // new journal for the saved version); false when "vl.dat" was left as it
     // was (the journal then still holds every edit).
     bool SaveNow(const std::function<void(CTextOutStream&)>& writeRows, std::vector<CString>* pNotices);
+    // Why the last save left "vl.dat" as it was: the step and its errno.
+    const WriteFailure& SaveFailure() const { return m_saveFailure; }
     // A save while the run goes on (the session manager's request): the
     // journal's edits are saved, so it goes; the next edit starts a new one
     // on the saved version.
@@ -156,6 +160,7 @@ public:
         bool saved = false;
         std::string rescueFile;        // where the rows went when not saved
         std::vector<CString> notices;  // what the user should be told, in order
+        WriteFailure failure;          // why vl.dat was not written
     };
     SaveReport SaveRun(const SaveOptions& options, const std::function<void(CTextOutStream&)>& writeRows);
 
@@ -185,6 +190,8 @@ public:
     static std::string RescueFileName();
 
 private:
+    // Replace without the failure kept.
+    bool Commit(CTextOutStream& file, std::vector<CString>* pNotices);
     bool OpenJournal();
     JournalKeyOpener JournalOpener() const;
     bool RekeyCopy(const std::string& name, const DiaryCodec& from, const DiaryCodec& to);
@@ -218,6 +225,8 @@ private:
     std::uint64_t m_journalRecords = 0;
     std::int64_t m_outputSize = 0;
     bool m_bJournalFailed = false;
+    WriteFailure m_recordFailure;
+    WriteFailure m_saveFailure;
     bool m_bBackupFailureTold = false;
     bool m_bRunEnded = false;
     MergeBase m_mergeBase;  // after m_access

@@ -20,7 +20,7 @@
 //   kill-in-save STEP BYTES  SIGKILL at that step of writing vl.dat (write:
 //                            before more than BYTES bytes; sync, commit,
 //                            folder-sync)
-//   fail-journal BYTES       the journal's writes stop after BYTES bytes
+//   fail-journal BYTES       the journal's next record stops after BYTES bytes
 //   fail-truncate            and a failed write cannot be cut off again
 //   journal-ok               the journal's writes succeed again
 //   kill                     SIGKILL now (prints KILLED first)
@@ -34,6 +34,7 @@
 //   request-end              with run: once READY, the request, then the
 //                            application's end (aboutToQuit)
 // Without "run" the window is destroyed at the end, which saves the diary.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -56,6 +57,7 @@
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/io/WriteFaults.h"
+#include "platform/io/FileSystem.h"
 #include "diary/crypto/MasterKey.h"
 
 namespace {
@@ -107,7 +109,9 @@ void RunSteps(CDiaryDlg& dlg, const std::vector<std::string>& args, std::size_t&
             AfxSetWriteFault(WriteFault{at->second, std::atoll(arg(2).c_str()), "vl.dat", true});
             i += 3;
         } else if (step == "fail-journal") {
-            AfxSetWriteFault(WriteFault{WriteStep::Write, std::atoll(arg(1).c_str()), ".journal"});
+            // Counted from the journal's end, so the next record is torn there.
+            const std::int64_t size = std::max<std::int64_t>(StampOfFile("vl.dat.journal").size, 0);
+            AfxSetWriteFault(WriteFault{WriteStep::Write, size + std::atoll(arg(1).c_str()), ".journal"});
             i += 2;
         } else if (step == "fail-truncate") {
             AfxAddWriteFault(WriteFault{WriteStep::Truncate, 0, ".journal"});

@@ -1,9 +1,14 @@
 // The command line: the real program run as a child process in the test's
 // folder, its output, exit status and the bytes it leaves on disk.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <csignal>
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "TestSupport.h"
 #include "diary/EditJournal.h"
@@ -17,10 +22,25 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun Velmora(const QStringList& args, const std::string& input = {})
+struct Surroundings {
+    QString dataHome;        // the command's XDG_DATA_HOME; empty: the test program's
+    rlim_t largestFile = 0;  // RLIMIT_FSIZE, as a full disk stops writes there; 0: none
+};
+
+CommandRun Velmora(const QStringList& args, const std::string& input = {}, const Surroundings& around = {})
 {
     QProcess process;
+    if (around.largestFile > 0)
+        process.setChildProcessModifier([limit = around.largestFile] {
+            // Ignored, a write beyond the limit fails with EFBIG instead of
+            // ending the program.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!around.dataHome.isEmpty())
+        env.insert("XDG_DATA_HOME", around.dataHome);
     // A command needs no display.
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -287,4 +307,69 @@ TEST_F(CliTest, SearchPrintsTheMatchingEntriesTopRowFirst)
     }
     const CommandRun none = Velmora({"search"});
     EXPECT_EQ(none.exitCode, 2);
+}
+
+// A look (search, export) changes nothing: in a folder without a diary it
+// makes no vl.dat, no backup folder and no computer id; and a FIFO named
+// like a journal left behind is passed over, not waited on.
+TEST_F(CliTest, ALookMakesNothingAndWaitsOnNoFifo)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    for (const QStringList& look : {QStringList{"search", "walk"}, QStringList{"export"}}) {
+        const CommandRun run = Velmora(look, {}, {data.path()});
+        EXPECT_LE(run.exitCode, 1) << run.err;
+        EXPECT_TRUE(FolderEntries().empty()) << look.join(' ').toStdString();
+        EXPECT_TRUE(QDir(data.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    WriteBytes("vl.dat", kTwo);
+    ASSERT_EQ(::mkfifo("vl.dat.journal-9", 0600), 0);
+    const CommandRun run = Velmora({"search", "trip"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2004-07-12  Trip\n");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"vl.dat", "vl.dat.journal-9"}));
+}
+
+// A write that fails says which step failed and why, not a guess; the
+// diary stays as it was.
+TEST_F(CliTest, AFailedSaveNamesTheStepAndTheSystemsReason)
+{
+    WriteBytes("vl.dat", kTwo);
+    const std::string longText(8000, 'x');
+    const CommandRun run =
+        Velmora({"add", "--date", "2004-07-20", "--title", "Long", "--text", QString::fromStdString(longText)}, {},
+                {{}, 4096});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("journal beside vl.dat: File too large (while writing the file)"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("vl.dat could not be written: File too large (while writing the temporary file); it was "
+                           "left as it was"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadBytes("vl.dat"), kTwo);
+}
+
+// A command given another folder reads and keeps that folder's merge state,
+// whatever the working folder: the other computer's copy then merges
+// against the right base, and no entry of this computer goes.
+TEST_F(CliTest, AnotherFoldersDiaryMergesAgainstItsOwnBase)
+{
+    ASSERT_TRUE(QDir().mkdir("d"));
+    WriteBytes("d/vl.dat", DiaryBytes({{"2004-07-12", "Trip", ""}, {"2004-07-09", "Dentist", ""}}));
+    for (const char* title : {"Walk", "Mine"}) {
+        const CommandRun run = Velmora({"add", "--folder", "d", "--date", "2004-07-13", "--title", title});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    // The other computer removed Dentist and added Theirs to the common version.
+    const char copy[] = "d/vl.sync-conflict-20261201-101010-ABCDEFG.dat";
+    WriteBytes(copy, DiaryBytes({{"2004-07-15", "Theirs", ""}, {"2004-07-13", "Walk", ""}, {"2004-07-12", "Trip", ""}}));
+    const CommandRun run = Velmora({"merge", "--folder", "d"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes("d/vl.dat"), DiaryBytes({{"2004-07-15", "Theirs", ""},
+                                                 {"2004-07-13", "Mine", ""},
+                                                 {"2004-07-13", "Walk", ""},
+                                                 {"2004-07-12", "Trip", ""}}));
+    EXPECT_FALSE(Exists(copy));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"d"});
 }

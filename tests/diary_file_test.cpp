@@ -282,6 +282,7 @@ struct RescueCase {
     std::function<void()> prepare;
     const char* startBox;  // the beginning of the box at start, "" for none
     std::string rescue;    // the bytes of the rescue file
+    std::string why = {};  // the failed step the rescue box names, "" when no write was tried
 };
 
 namespace {
@@ -329,7 +330,8 @@ protected:
         ASSERT_EQ(boxes.size(), 3u) << r.output;
         EXPECT_TRUE(StartsWith(boxes[0], c.startBox)) << boxes[0];
         EXPECT_EQ(boxes[1], "Save to File|Error Writing File");
-        EXPECT_TRUE(StartsWith(boxes[2], "Your diary could not be saved to vl.dat, so this run's diary was written to"))
+        EXPECT_TRUE(StartsWith(boxes[2], "Your diary could not be saved to vl.dat" + c.why +
+                                             ", so this run's diary was written to"))
             << boxes[2];
         EXPECT_NE(boxes[2].find(m_data.filePath("velmora/rescue/vl-2026-").toStdString()), std::string::npos) << boxes[2];
         EXPECT_EQ(RescueFiles(), std::vector<std::string>{c.rescue});
@@ -385,13 +387,14 @@ TEST_F(RescueTest, AFailedSaveAsAnotherUserWritesTheRunsDiaryToARescueFile)
              WriteBytes("vl.dat", kWorkedExample);
              QFile::setPermissions("vl.dat", readOnly);
          },
-         "Velmora cannot save vl.dat here", kWorkedExample + kAdded},
+         "Velmora cannot save vl.dat here", kWorkedExample + kAdded, " (Permission denied, while opening the file)"},
         {"a folder where nothing can be written", true,
          [&] {
              WriteBytes("vl.dat", kWorkedExample);
              QFile::setPermissions("vl.dat", QFileDevice::Permissions(0x6666));
          },
-         "Velmora cannot save vl.dat here", kWorkedExample + kAdded},
+         "Velmora cannot save vl.dat here", kWorkedExample + kAdded,
+         " (Permission denied, while making the temporary file)"},
         {"a vl.dat that may not be read", true,
          [&] {
              MakeFolderWritableForAll();
@@ -423,7 +426,10 @@ TEST_F(DiaryFailureTest, AFullDiskKeepsTheOldDiaryAndLeavesNoTemporaryFile)
     }
     ASSERT_EQ(recorder.shown.size(), 2u);
     EXPECT_EQ(recorder.shown[0].caption, "Error Writing File");
-    EXPECT_NE(recorder.shown[1].text.find("written to"), std::string::npos);
+    EXPECT_NE(recorder.shown[1].text.find("(No space left on device, while writing the temporary file), so this "
+                                          "run's diary was written to"),
+              std::string::npos)
+        << recorder.shown[1].text;
     EXPECT_EQ(ReadBytes("vl.dat"), kWorkedExample);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"vl.dat"});
     const std::string rescue = DiaryBytes({{"2005-01-01", "", std::string(200000, 'x')},

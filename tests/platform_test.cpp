@@ -148,17 +148,19 @@ TEST_F(TextFileTest, AFailedAppendIsCutOffAgain)
 {
     struct Case {
         const char* name;
-        std::vector<WriteFault> faults;
-        std::string bytes;  // after "one", the failed "two", then "three"
+        std::vector<WriteFault> faults;  // a write fault counts the file's bytes
+        std::string bytes;               // after "one", the failed "two", then "three"
         bool broken;
+        const char* why;  // the failure told
     };
     const Case cases[] = {
-        {"a write stopped part-way", {{WriteStep::Write, 2, "log"}}, "onethree", false},
-        {"the sync failed", {{WriteStep::Sync, 0, "log"}}, "onethree", false},
+        {"a write stopped part-way", {{WriteStep::Write, 5, "log"}}, "onethree", false, "No space left on device (while writing the file)"},
+        {"the sync failed", {{WriteStep::Sync, 0, "log"}}, "onethree", false, "Input/output error (while making the file durable)"},
         {"a write stopped part-way, not cut off",
-         {{WriteStep::Write, 2, "log"}, {WriteStep::Truncate, 0, "log"}},
+         {{WriteStep::Write, 5, "log"}, {WriteStep::Truncate, 0, "log"}},
          "onetw",
-         true},
+         true,
+         "No space left on device (while writing the file)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +172,7 @@ TEST_F(TextFileTest, AFailedAppendIsCutOffAgain)
         for (const WriteFault& fault : c.faults)
             AfxAddWriteFault(fault);
         EXPECT_FALSE(file.Append("two"));
+        EXPECT_EQ(file.Failure().Text(), c.why);
         AfxSetWriteFault(std::nullopt);
         EXPECT_EQ(file.Append("three"), !c.broken);
         EXPECT_EQ(file.Broken(), c.broken);

@@ -61,6 +61,8 @@ int RunAdd(const CommandArgs& args)
                     "(--allow-duplicate adds it anyway)");
     // Recorded as the window records its Add, then saved.
     if (!session.Apply({JournalEdit::Add, 0, 0, date, title, text}))
-        PrintNotes({"the entry could not be recorded in the journal beside vl.dat; it is saved now"});
+        PrintNotes({"the entry could not be recorded in the journal beside vl.dat" +
+                    (session.RecordFailure().Known() ? ": " + session.RecordFailure().Text() : std::string()) +
+                    "; saving vl.dat instead"});
     return SaveFolderDiary(session) ? kExitOk : kExitError;
 }

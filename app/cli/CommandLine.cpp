@@ -212,7 +212,9 @@ bool SaveFolderDiary(DiarySession& session)
     notes.insert(notes.end(), saving.notices.begin(), saving.notices.end());
     PrintNotes(notes);
     if (!saving.saved) {
-        Fail("vl.dat could not be saved (is the disk full, or the folder read-only?); it was left as it was");
+        Fail("vl.dat could not be written" +
+             (saving.failure.Known() ? ": " + saving.failure.Text() : std::string(" (the disk may be full)")) +
+             "; it was left as it was");
         return false;
     }
     return true;

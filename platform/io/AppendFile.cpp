@@ -39,9 +39,12 @@ bool AppendFile::Create(const std::string& name)
 {
     Close();
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        m_failure = FailureNow("making the file");
         return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        m_failure = FailureNow("locking the file");
         ::close(fd);
         return false;
     }
@@ -57,10 +60,13 @@ bool AppendFile::Create(const std::string& name)
 bool AppendFile::Adopt(const std::string& name, std::int64_t size)
 {
     Close();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0)
+    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        m_failure = FailureNow("opening the file");
         return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, size) != 0 || ::fdatasync(fd) != 0) {
+        m_failure = FailureNow("taking over the file");
         ::close(fd);
         return false;
     }
@@ -84,25 +90,37 @@ bool AppendFile::InUse(const std::string& name)
 
 bool AppendFile::Append(std::string_view bytes)
 {
-    if (m_fd < 0 || m_broken)
+    if (m_fd < 0 || m_broken) {
+        m_failure = {"writing the file", EBADF};
         return false;
-    const auto allowed = static_cast<std::size_t>(
-        AfxWritableBytes(m_name, 0, static_cast<std::int64_t>(bytes.size())));
+    }
+    // The seam counts the file's bytes, as a full disk would.
+    const auto allowed =
+        static_cast<std::size_t>(AfxWritableBytes(m_name, m_size, static_cast<std::int64_t>(bytes.size())));
     std::string_view rest = bytes.substr(0, allowed);
     bool ok = allowed == bytes.size();
+    if (!ok)
+        m_failure = {"writing the file", ENOSPC};
     while (!rest.empty()) {
         const ssize_t n = ::write(m_fd, rest.data(), rest.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            m_failure = FailureNow("writing the file");
             ok = false;
             break;
         }
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (ok && !AfxWriteFails(WriteStep::Sync, m_name) && ::fdatasync(m_fd) == 0) {
-        m_size += static_cast<std::int64_t>(bytes.size());
-        return true;
+    if (ok) {
+        if (AfxWriteFails(WriteStep::Sync, m_name))
+            m_failure = {"making the file durable", EIO};
+        else if (::fdatasync(m_fd) != 0)
+            m_failure = FailureNow("making the file durable");
+        else {
+            m_size += static_cast<std::int64_t>(bytes.size());
+            return true;
+        }
     }
     // Whatever part of it got there is cut off again: a reader stops at a
     // torn addition, and would never see the ones after it.

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/WriteFailure.h"
+
 class AppendFile {
 public:
     AppendFile() = default;
@@ -33,6 +35,8 @@ public:
     // A failed addition could not be cut off: the file ends with part of it,
     // and nothing more may be appended. The first Size() bytes are whole.
     bool Broken() const { return m_broken; }
+    // Why the last Create, Adopt or Append failed: the step and its errno.
+    const WriteFailure& Failure() const { return m_failure; }
     std::int64_t Size() const { return m_size; }
     bool IsOpen() const { return m_fd >= 0; }
     const std::string& Name() const { return m_name; }
@@ -45,4 +49,5 @@ private:
     int m_fd = -1;
     std::int64_t m_size = 0;
     bool m_broken = false;
+    WriteFailure m_failure;
 };

@@ -20,8 +20,21 @@ AtomicFile::~AtomicFile()
         Cancel();
 }
 
-bool AtomicFile::Fail()
+namespace {
+
+constexpr const char* kOpening = "opening the file";
+constexpr const char* kMaking = "making the temporary file";
+constexpr const char* kWriting = "writing the temporary file";
+constexpr const char* kSyncing = "making the temporary file durable";
+constexpr const char* kCommitting = "putting the new file in place";
+constexpr const char* kFolderSync = "making the folder's new entry durable";
+
+}  // namespace
+
+bool AtomicFile::Fail(const char* step, int seamError)
 {
+    if (!m_failed)
+        m_failure = FailureNow(step, seamError);
     m_failed = true;
     Cancel();
     return false;
@@ -29,13 +42,17 @@ bool AtomicFile::Fail()
 
 bool AtomicFile::Open()
 {
-    if (m_name.empty() || IsFolder(m_name))
-        return Fail();
+    if (m_name.empty())
+        return Fail(kOpening, ENOENT);
+    if (IsFolder(m_name))
+        return Fail(kOpening, EISDIR);
     m_target = ResolveLinks(m_name);
     struct stat st {};
     if (::stat(m_target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || !MayWrite(m_target))
-            return Fail();
+        if (!S_ISREG(st.st_mode))
+            return Fail(kOpening, EINVAL);
+        if (!MayWrite(m_target))
+            return Fail(kOpening, EACCES);
         m_mode = st.st_mode & 07777;
         m_keepOwner = ::geteuid() == 0;
         m_uid = st.st_uid;
@@ -61,17 +78,17 @@ bool AtomicFile::Open()
     }
     if (m_fd < 0) {
         m_temporary.clear();
-        return Fail();
+        return Fail(kMaking);
     }
     // Locked until it has its name (or is gone), so that a start that finds
     // it can tell a save that still runs from one that was killed.
     m_lockFd = ::open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC);
     if (m_lockFd < 0 || ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0)
-        return Fail();
+        return Fail(kMaking);
     // Owner and mode are the final ones before any byte is written, so the
     // sync that makes the data durable makes them durable too.
     if ((m_keepOwner && ::fchown(m_fd, m_uid, m_gid) != 0) || ::fchmod(m_fd, m_mode) != 0)
-        return Fail();
+        return Fail(kMaking);
     return true;
 }
 
@@ -122,13 +139,13 @@ bool AtomicFile::Write(std::string_view bytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return Fail();
+            return Fail(kWriting);
         }
         rest.remove_prefix(static_cast<std::size_t>(n));
         m_written += n;
     }
     if (faultDue)
-        return Fail();  // as a full disk would stop it
+        return Fail(kWriting, ENOSPC);  // as a full disk would stop it
     return true;
 }
 
@@ -138,12 +155,14 @@ bool AtomicFile::Finish()
         return true;
     if (m_failed || m_fd < 0)
         return false;
-    if (AfxWriteFails(WriteStep::Sync, m_name) || ::fsync(m_fd) != 0)
-        return Fail();
+    if (AfxWriteFails(WriteStep::Sync, m_name))
+        return Fail(kSyncing, EIO);
+    if (::fsync(m_fd) != 0)
+        return Fail(kSyncing);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
-        return Fail();
+        return Fail(kSyncing);
     m_finished = true;
     return true;
 }
@@ -152,15 +171,18 @@ bool AtomicFile::Commit()
 {
     if (!Finish())
         return false;
-    if (AfxWriteFails(WriteStep::Commit, m_name) ||
-        ::renameat(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str()) != 0)
-        return Fail();
+    if (AfxWriteFails(WriteStep::Commit, m_name))
+        return Fail(kCommitting, EIO);
+    if (::renameat(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str()) != 0)
+        return Fail(kCommitting);
     m_committed = true;
     m_temporary.clear();
     Unlock();
     // After a power cut the rename must still be there, not the old file:
     // until the folder is synced the save is not done.
-    if (AfxWriteFails(WriteStep::FolderSync, m_name) || !SyncFolder(FolderOf(m_target))) {
+    const bool seamFault = AfxWriteFails(WriteStep::FolderSync, m_name);
+    if (seamFault || !SyncFolder(FolderOf(m_target))) {
+        m_failure = FailureNow(kFolderSync, seamFault ? EIO : 0);
         m_failed = true;
         return false;
     }

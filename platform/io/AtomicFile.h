@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/WriteFailure.h"
+
 class AtomicFile {
 public:
     explicit AtomicFile(std::string name);
@@ -43,12 +45,14 @@ public:
     static bool IsLeftover(const std::string& folderEntry, const std::string& target);
 
     bool Failed() const { return m_failed; }
+    // The step that failed first, with its errno.
+    const WriteFailure& Failure() const { return m_failure; }
     // The file that is being replaced (symbolic links followed).
     const std::string& Target() const { return m_target; }
     std::int64_t BytesWritten() const { return m_written; }
 
 private:
-    bool Fail();
+    bool Fail(const char* step, int seamError = 0);
     void Unlock();
 
     std::string m_name;
@@ -62,6 +66,7 @@ private:
     unsigned m_gid = 0;
     std::int64_t m_written = 0;
     bool m_failed = false;
+    WriteFailure m_failure;
     bool m_finished = false;
     bool m_committed = false;
 };

@@ -218,8 +218,12 @@ void CTextOutStream::FlushBuffer()
         m_observer(m_buffer);
     if (m_filter) {
         m_filtered.clear();
-        if (!m_filter->Push(m_buffer, m_filtered) || (!m_filtered.empty() && !m_file->Write(m_filtered)))
+        if (!m_filter->Push(m_buffer, m_filtered)) {
+            m_failure = FailureNow("sealing the text", EIO);
             m_failed = true;
+        } else if (!m_filtered.empty() && !m_file->Write(m_filtered)) {
+            m_failed = true;
+        }
     } else if (!m_file->Write(m_buffer)) {
         m_failed = true;
     }
@@ -258,13 +262,19 @@ bool CTextOutStream::finish()
         return false;
     if (m_finished)
         return true;
-    if (!m_buffer.empty() && AfxWriteFails(WriteStep::Flush, m_name))
+    if (!m_buffer.empty() && AfxWriteFails(WriteStep::Flush, m_name)) {
+        m_failure = FailureNow("writing the temporary file", ENOSPC);
         m_failed = true;
+    }
     FlushBuffer();
     if (m_filter && !m_failed) {
         m_filtered.clear();
-        if (!m_filter->Finish(m_filtered) || (!m_filtered.empty() && !m_file->Write(m_filtered)))
+        if (!m_filter->Finish(m_filtered)) {
+            m_failure = FailureNow("sealing the text", EIO);
             m_failed = true;
+        } else if (!m_filtered.empty() && !m_file->Write(m_filtered)) {
+            m_failed = true;
+        }
     }
     if (m_failed || !m_file->Finish())
         m_failed = true;
@@ -299,4 +309,9 @@ bool CTextOutStream::close()
 std::string CTextOutStream::target() const
 {
     return m_file->Target();
+}
+
+WriteFailure CTextOutStream::failure() const
+{
+    return m_file->Failure().Known() ? m_file->Failure() : m_failure;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/io/CString.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/WriteFailure.h"
 
 class AtomicFile;
 class ByteFilter;
@@ -102,6 +103,8 @@ public:
     bool close();
     // The file being replaced, symbolic links followed.
     std::string target() const;
+    // Why it failed: the step and its errno.
+    WriteFailure failure() const;
 
 private:
     void FlushBuffer();
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<ByteFilter> m_filter;
     std::string m_filtered;
     bool m_failed = false;
+    WriteFailure m_failure;  // a failure of this stream's own (the file's is in m_file)
     bool m_closed = false;
     bool m_finished = false;
 };
