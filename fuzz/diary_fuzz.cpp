@@ -1,14 +1,17 @@
-// Fuzzes the diary file's reader and writer and the report's replacements.
-// The first input byte picks the target:
-//  - even: the rest is a "vl.dat". Read it as the program does (text-mode
+// Fuzzes every reader of bytes that come from outside: the first input
+// byte picks the target (modulo their number, see kTargets), the rest is its
+// input. VELMORA_FUZZ_TARGET=<name> keeps to one target (tools/fuzz).
+// This file holds the diary file's reader and writer and the report's
+// replacements:
+//  - diary: the rest is a "vl.dat". Read it as the program does (text-mode
 //    lines, groups of DATE/TITLE/TEXT), write the entries as the program
 //    does, read that again: the same entries must come back. When the check
 //    that runs while reading says the file was fully understood, writing
 //    must give back the file itself, but for trailing white space of lines.
 //    Reading the bytes in place (ScanDiaryText, the start's reader) must give
 //    the very entries and "understood" that the line reader gives.
-//  - odd: the rest is a template, a placeholder and a value, split at the
-//    first two NUL bytes. ReplaceWithin with no limit must do what
+//  - replace: the rest is a template, a placeholder and a value, split at
+//    the first two NUL bytes. ReplaceWithin with no limit must do what
 //    CString::Replace does, PageSize must foretell the page's length, and a
 //    limit below the result must leave the text alone.
 #include <cstdint>
@@ -18,8 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
+#include "FuzzSupport.h"
 #include "diary/DiaryRead.h"
 #include "diary/DiaryScan.h"
 #include "diary/DiaryWrite.h"
@@ -28,41 +30,6 @@
 #include "platform/io/WholeFile.h"
 
 namespace {
-
-const std::string& Folder()
-{
-    static const std::string folder = [] {
-        // In memory where there is such a folder: the writer syncs every file.
-        std::string name = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        name += "/velmora-fuzz-XXXXXX";
-        const char* made = mkdtemp(name.data());
-        if (!made)
-            std::abort();
-        return std::string(made);
-    }();
-    return folder;
-}
-
-void WriteBytes(const std::string& name, std::string_view bytes)
-{
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
-        std::abort();
-}
-
-std::string ReadBytes(const std::string& name)
-{
-    std::string out;
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f)
-        std::abort();
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
-    return out;
-}
 
 struct ReadResult {
     std::vector<DiaryEntryText> entries;
@@ -140,11 +107,13 @@ ReadResult ScanInPlace(std::string_view bytes)
     return result;
 }
 
+}  // namespace
+
 void FuzzDiary(std::string_view bytes)
 {
-    const std::string input = Folder() + "/input.dat";
-    const std::string output = Folder() + "/output.dat";
-    WriteBytes(input, bytes);
+    const std::string input = FuzzFolder() + "/input.dat";
+    const std::string output = FuzzFolder() + "/output.dat";
+    WriteFuzzFile(input, bytes);
     const ReadResult first = ReadDiary(input);
     const ReadResult scanned = ScanInPlace(bytes);
     if (!Same(first.entries, scanned.entries) || first.understood != scanned.understood) {
@@ -161,7 +130,7 @@ void FuzzDiary(std::string_view bytes)
         std::fprintf(stderr, "the writer's own output was not understood\n");
         std::abort();
     }
-    if (first.understood && TrimLines(ReadBytes(output)) != TrimLines(bytes)) {
+    if (first.understood && TrimLines(ReadFuzzFile(output)) != TrimLines(bytes)) {
         std::fprintf(stderr, "a file called understood was written back differently\n");
         std::abort();
     }
@@ -197,16 +166,56 @@ void FuzzReplace(std::string_view bytes)
         std::abort();
 }
 
+namespace {
+
+struct Target {
+    const char* name;
+    void (*run)(std::string_view);
+};
+// Appended to, never reordered: the corpus files start with these numbers.
+const Target kTargets[] = {
+    {"diary", FuzzDiary},
+    {"replace", FuzzReplace},
+    {"journal", FuzzJournal},
+    {"sealed-diary", FuzzSealedDiary},
+    {"velmora-json", FuzzVelmoraJson},
+    {"minidiary", FuzzMiniDiary},
+    {"jrnl", FuzzJrnl},
+    {"dayone", FuzzDayOne},
+    {"rednotebook", FuzzRedNotebook},
+    {"almanah", FuzzAlmanah},
+    {"lifeograph", FuzzLifeograph},
+    {"find-query", FuzzFindQuery},
+    {"conflict-name", FuzzConflictName},
+};
+constexpr std::size_t kTargetCount = sizeof kTargets / sizeof kTargets[0];
+
+// The one target VELMORA_FUZZ_TARGET names; kTargetCount for all.
+std::size_t OnlyTarget()
+{
+    static const std::size_t only = [] {
+        const char* name = std::getenv("VELMORA_FUZZ_TARGET");
+        if (!name || !*name)
+            return kTargetCount;
+        for (std::size_t i = 0; i < kTargetCount; ++i) {
+            if (std::string_view(name) == kTargets[i].name)
+                return i;
+        }
+        std::fprintf(stderr, "VELMORA_FUZZ_TARGET: no target is called %s\n", name);
+        std::exit(2);
+    }();
+    return only;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] % 2 == 0)
-        FuzzDiary(bytes);
-    else
-        FuzzReplace(bytes);
+    const std::size_t target = data[0] % kTargetCount;
+    if (OnlyTarget() != kTargetCount && target != OnlyTarget())
+        return -1;  // not kept in the corpus
+    kTargets[target].run(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     return 0;
 }
