@@ -221,7 +221,7 @@ void WriteJournal(const std::string& name, const JournalBase& base, const std::v
         const std::string record = JournalRecord(edits[i], sealer, i);
         if (!sealer && i == kCutBackRecord) {
             // Written part-way, then cut back: it leaves nothing behind.
-            AfxSetWriteFault(WriteFault{WriteStep::Write, 7, name});
+            AfxSetWriteFault(WriteFault{WriteStep::Write, journal.Size() + 7, name});
             EXPECT_FALSE(journal.Append(record));
             AfxSetWriteFault(std::nullopt);
             ASSERT_FALSE(journal.Broken());
@@ -240,7 +240,7 @@ void WriteTornAndAfresh(const JournalBase& base)
     ASSERT_TRUE(torn.Append(JournalHeader(base)));
     for (std::size_t i = 0; i < kTornRecord; ++i)
         ASSERT_TRUE(torn.Append(JournalRecord(kAfreshEdits[i])));
-    AfxSetWriteFault(WriteFault{WriteStep::Write, 9, "torn.journal"});
+    AfxSetWriteFault(WriteFault{WriteStep::Write, torn.Size() + 9, "torn.journal"});  // 9 bytes into the record
     AfxAddWriteFault(WriteFault{WriteStep::Truncate, 0, "torn.journal"});
     EXPECT_FALSE(torn.Append(JournalRecord(kAfreshEdits[kTornRecord])));
     AfxSetWriteFault(std::nullopt);
