@@ -112,7 +112,7 @@ DiarySession::Opening DiarySession::Open(Mode mode)
         file = std::move(*m_sealedRead);
         m_sealedRead.reset();
     } else if (memory.Fits()) {
-        file = m_store->ReadDiary(static_cast<bool>(m_loader));
+        file = m_store->ReadDiary({.hashLater = static_cast<bool>(m_loader)});
     } else {
         opening.tooLarge = memory;
     }
@@ -187,7 +187,8 @@ bool DiarySession::Unlock(Opening& opening)
             problem = ProblemOfSealedFile(kDiaryFile, *unlock->codec);
         } else {
             m_store->SetCodec(unlock->codec);
-            CDiaryStore::DiaryFileText file = m_store->ReadDiary(static_cast<bool>(m_loader), true);
+            CDiaryStore::DiaryFileText file =
+                m_store->ReadDiary({.hashLater = static_cast<bool>(m_loader), .keepOpen = true});
             if (!file.opened || file.readError)
                 problem = "The file cannot be read.";
             else if (file.status != DiaryCodec::Status::Ok)

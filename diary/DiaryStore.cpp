@@ -4,17 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "diary/DiaryLimits.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/ByteFilter.h"
 #include "platform/io/Clock.h"
 #include "platform/io/TextFile.h"
-
-const char kDiaryFile[] = "vl.dat";
-const char kBackupFolder[] = "vl-backups";
 
 namespace {
 
@@ -28,7 +27,6 @@ CString Why(const WriteFailure& failure)
 }
 
 const char kLockFile[] = "vl.dat.lock";
-const char kJournalFile[] = "vl.dat.journal";
 constexpr std::size_t kBackupsKept = 10;
 
 // "vl-<stamp>.dat" and "vl-<stamp>-<n>.dat" are backups; the key orders
@@ -49,7 +47,10 @@ bool BackupKey(const std::string& name, std::string* pStamp, int* pNumber)
     if (!rest.empty()) {
         if (rest.size() < 2 || rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string::npos)
             return false;
-        number = std::atoi(rest.c_str() + 1);
+        // Digits only, and within an int: a number too large names no backup of ours.
+        const auto [end, error] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), number);
+        if (error != std::errc() || end != rest.data() + rest.size())
+            return false;
     }
     *pStamp = stamp;
     *pNumber = number;
@@ -85,13 +86,13 @@ bool CDiaryStore::Lock(long* pHolderPid)
     return result != LockFile::Result::HeldByOther;
 }
 
-CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater, bool bKeepOpen)
+CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(const ReadOptions& options)
 {
     DiaryFileText file;
     // A look makes no vl.dat where there is none.
     if (m_access == Access::Look && !NameExists(kDiaryFile))
         return file;
-    static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile, bKeepOpen || m_lock.Held());
+    static_cast<WholeFile&>(file) = ReadFileWhole(kDiaryFile, options.keepOpen || m_lock.Held());
     if (m_readFd >= 0)
         ::close(m_readFd);
     m_readFd = file.fd;
@@ -101,7 +102,7 @@ CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater, bool bKeepOpe
     m_stampAtRead = file.stamp;
     m_base.size = static_cast<std::int64_t>(file.bytes.size());
     if (!m_codec->Seals()) {
-        if (bHashLater) {
+        if (options.hashLater) {
             file.hashPending = true;
             return file;
         }
@@ -125,7 +126,7 @@ CDiaryStore::DiaryFileText CDiaryStore::ReadDiary(bool bHashLater, bool bKeepOpe
     file.bytes = std::move(text);
     if (file.status != DiaryCodec::Status::Ok)
         return file;
-    if (bHashLater) {
+    if (options.hashLater) {
         file.hashPending = true;
         return file;
     }
@@ -183,48 +184,56 @@ std::string CDiaryStore::FreeName(const std::string& folder, const std::string& 
 std::vector<JournalEdit> CDiaryStore::TakeOverLeftJournal(std::vector<std::string>* pKeptAside)
 {
     struct Left {
-        std::string name;
+        AppendFile file;  // held (locked) from its check until it is adopted or moved
         JournalContents contents;
         std::int64_t modified;
     };
-    std::vector<Left> matching;
-    for (const std::string& name : LeftJournalNames()) {
-        std::string bytes;
-        if (!ReadWholeFile(name, bytes))
-            continue;
-        JournalContents contents = ReadJournal(bytes, JournalOpener());
-        if (contents.valid && contents.base == m_base) {
-            matching.push_back({name, std::move(contents), StampOfFile(name).modifiedNs});
-            continue;
-        }
-        if (!contents.valid && bytes.empty()) {
-            RemoveFile(name);  // made, but nothing ever reached it
-            continue;
-        }
+    // Moved into vl-backups/ while still held.
+    const auto setAside = [&](AppendFile& file) {
         MakeFolders(kBackupFolder);
         const std::string aside = FreeName(kBackupFolder, "journal-" + TimeStampText(AfxClockNow()), ".vlj");
-        if (RenameFile(name, aside)) {
+        if (RenameFile(file.Name(), aside)) {
             SyncFolder(".");
             SyncFolder(kBackupFolder);
             if (pKeptAside)
                 pKeptAside->push_back(aside);
         }
+        file.Close();
+    };
+    std::vector<Left> matching;
+    for (const std::string& name : LeftJournalNames()) {
+        AppendFile file;
+        std::string bytes;
+        // A journal larger than the memory the program may take stays as it is.
+        const std::int64_t size = StampOfFile(name).size;
+        if (!DiaryMemoryFor(size).Fits() || !file.Hold(name, bytes, size))
+            continue;
+        JournalContents contents = ReadJournal(bytes, JournalOpener());
+        if (contents.valid && contents.base == m_base) {
+            const std::int64_t modified = StampOfFile(name).modifiedNs;
+            matching.push_back({std::move(file), std::move(contents), modified});
+            continue;
+        }
+        if (!contents.valid && bytes.empty()) {
+            file.Remove();  // made, but nothing ever reached it
+            continue;
+        }
+        setAside(file);
     }
     // The newest is replayed; older ones would replay onto another list.
     std::sort(matching.begin(), matching.end(),
               [](const Left& a, const Left& b) { return a.modified > b.modified; });
-    for (std::size_t i = 1; i < matching.size(); ++i) {
-        MakeFolders(kBackupFolder);
-        const std::string aside = FreeName(kBackupFolder, "journal-" + TimeStampText(AfxClockNow()), ".vlj");
-        if (RenameFile(matching[i].name, aside) && pKeptAside)
-            pKeptAside->push_back(aside);
-    }
+    for (std::size_t i = 1; i < matching.size(); ++i)
+        setAside(matching[i].file);
     if (matching.empty())
         return {};
     Left& taken = matching.front();
     // It goes on as this run's journal, its torn tail cut off.
-    if (!m_journal.Adopt(taken.name, taken.contents.goodBytes))
+    m_journal = std::move(taken.file);
+    if (!m_journal.Adopt(taken.contents.goodBytes)) {
+        m_journal.Close();
         return {};
+    }
     m_journalSealer = std::move(taken.contents.sealer);
     m_journalRecords = taken.contents.edits.size();
     return std::move(taken.contents.edits);

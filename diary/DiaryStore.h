@@ -22,6 +22,7 @@
 #include "platform/io/AppendFile.h"
 #include "platform/io/CString.h"
 #include "diary/DiaryCodec.h"
+#include "diary/DiaryFiles.h"
 #include "diary/DiaryFormat.h"
 #include "diary/EditJournal.h"
 #include "diary/MergeBase.h"
@@ -32,9 +33,6 @@
 
 class CTextInStream;
 class CTextOutStream;
-
-extern const char kDiaryFile[];
-extern const char kBackupFolder[];
 
 class CDiaryStore {
 public:
@@ -65,13 +63,18 @@ public:
         // The hash of `bytes` is the caller's to work out (see below).
         bool hashPending = false;
     };
-    // With `bHashLater`, the hash of the text read is left to the caller, who
-    // works it out beside other work and hands it over with SetReadHash
-    // before the journal is used (an encrypted file's own hash is worked out
-    // here, beside its opening).
-    // With `bKeepOpen`, the file stays open for reading the version read
-    // again, as when the lock is held (a read made before taking it).
-    DiaryFileText ReadDiary(bool bHashLater = false, bool bKeepOpen = false);
+    struct ReadOptions {
+        // The hash of the text read is left to the caller, who works it out
+        // beside other work and hands it over with SetReadHash before the
+        // journal is used (an encrypted file's own hash is worked out here,
+        // beside its opening).
+        bool hashLater = false;
+        // The file stays open for reading the version read again, as when
+        // the lock is held (a read made before taking it).
+        bool keepOpen = false;
+    };
+    DiaryFileText ReadDiary(const ReadOptions& options);
+    DiaryFileText ReadDiary() { return ReadDiary(ReadOptions{}); }
     // The SHA-256 digest of the bytes ReadDiary gave with hashPending.
     void SetReadHash(const std::string& sha256);
     // Whether the writer would give back the file read (else a preserved

@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "diary/DiaryStore.h"
+#include "diary/DiaryFiles.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Sha256.h"

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,23 +58,50 @@ bool AppendFile::Create(const std::string& name)
     return true;
 }
 
-bool AppendFile::Adopt(const std::string& name, std::int64_t size)
+bool AppendFile::Hold(const std::string& name, std::string& bytes, std::int64_t maxBytes)
 {
     Close();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    bytes.clear();
+    // Not waiting, should the name be a FIFO; not following a link.
+    const int fd = ::open(name.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         m_failure = FailureNow("opening the file");
         return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, size) != 0 || ::fdatasync(fd) != 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes ||
+        ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         m_failure = FailureNow("taking over the file");
         ::close(fd);
         return false;
     }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t have = 0;
+    while (have < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);  // a file cut meanwhile holds what was read
     m_fd = fd;
     m_name = name;
-    m_size = size;
+    m_size = static_cast<std::int64_t>(have);
     m_broken = false;
+    return true;
+}
+
+bool AppendFile::Adopt(std::int64_t size)
+{
+    if (m_fd < 0)
+        return false;
+    if (::ftruncate(m_fd, size) != 0 || ::fdatasync(m_fd) != 0) {
+        m_failure = FailureNow("taking over the file");
+        return false;
+    }
+    m_size = size;
     return true;
 }
 

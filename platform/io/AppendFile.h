@@ -23,9 +23,14 @@ public:
     // Makes a new file, its owner's alone (false when the name is taken or
     // nothing can be made).
     bool Create(const std::string& name);
-    // Takes over a file left behind: locks it (false when its writer still
-    // runs) and cuts it to `size` bytes.
-    bool Adopt(const std::string& name, std::int64_t size);
+    // Takes a file a writer left behind: opens it without waiting, locks it
+    // and reads what it holds into `bytes` (false when it is not a regular
+    // file, its writer still runs, or it holds more than `maxBytes`). The
+    // lock stays from then on, so that no other process takes the file
+    // while this one decides: Adopt it, or move or Remove it.
+    bool Hold(const std::string& name, std::string& bytes, std::int64_t maxBytes);
+    // Goes on with the file held, cut to `size` bytes.
+    bool Adopt(std::int64_t size);
     // True when a writer that still runs holds the file.
     static bool InUse(const std::string& name);
 

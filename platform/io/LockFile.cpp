@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,7 +29,10 @@ LockFile::Result LockFile::TryLock()
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             char text[32] = {};
             const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-            m_holderPid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+            // The holder's pid, as it wrote it; anything else is an unknown holder.
+            long pid = 0;
+            const bool parsed = n > 0 && std::from_chars(text, text + n, pid).ec == std::errc();
+            m_holderPid = parsed && pid > 0 ? pid : 0;
             ::close(fd);
             return Result::HeldByOther;
         }

@@ -7,30 +7,37 @@
 
 #include <openssl/evp.h>
 
+// A step of OpenSSL that fails (it can only lack memory) spoils the hash:
+// its digest is then empty, which equals no real digest, so a file is never
+// taken for one it is not.
 struct Sha256::Context {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    bool failed = ctx == nullptr;
     ~Context() { EVP_MD_CTX_free(ctx); }
+    void Start() { failed = failed || EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) != 1; }
 };
 
 Sha256::Sha256() : m_context(std::make_unique<Context>())
 {
-    EVP_DigestInit_ex(m_context->ctx, EVP_sha256(), nullptr);
+    m_context->Start();
 }
 
 Sha256::~Sha256() = default;
 
 void Sha256::Add(std::string_view bytes)
 {
-    EVP_DigestUpdate(m_context->ctx, bytes.data(), bytes.size());
+    if (!m_context->failed && EVP_DigestUpdate(m_context->ctx, bytes.data(), bytes.size()) != 1)
+        m_context->failed = true;
 }
 
 std::string Sha256::Digest()
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    EVP_DigestFinal_ex(m_context->ctx, digest, &size);
-    EVP_DigestInit_ex(m_context->ctx, EVP_sha256(), nullptr);
-    return std::string(reinterpret_cast<const char*>(digest), size);
+    const bool ok = !m_context->failed && EVP_DigestFinal_ex(m_context->ctx, digest, &size) == 1 && size == 32;
+    m_context->failed = m_context->ctx == nullptr;
+    m_context->Start();
+    return ok ? std::string(reinterpret_cast<const char*>(digest), size) : std::string();
 }
 
 std::string Sha256::Of(std::string_view bytes)
@@ -71,5 +78,5 @@ bool Sha256::OfFile(const std::string& name, std::string& digest)
     }
     ::close(fd);
     digest = hash.Digest();
-    return ok;
+    return ok && !digest.empty();
 }

@@ -13,7 +13,8 @@ public:
     Sha256& operator=(const Sha256&) = delete;
 
     void Add(std::string_view bytes);
-    // The 32-byte digest of everything added; the hash starts anew after it.
+    // The 32-byte digest of everything added (empty when the hash could not
+    // be worked out); the hash starts anew after it.
     std::string Digest();
     // Of one piece of bytes.
     static std::string Of(std::string_view bytes);
