@@ -23,6 +23,7 @@
 #include "platform/io/Clock.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/GuardedEdits.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Placement.h"
@@ -121,7 +122,7 @@ DialogUnits UnitsFor(const QFont& font)
 QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow& window)
 {
     if (item.style & ES_MULTILINE) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new GuardedPlainTextEdit(parent);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -130,7 +131,7 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
         window.edits[item.id] = std::make_unique<EditField>(edit);
         return edit;
     }
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new GuardedLineEdit(parent);
     edit->setReadOnly((item.style & ES_READONLY) != 0);
     if (item.style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);  // no copying out, no input method keeping it

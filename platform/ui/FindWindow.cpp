@@ -13,6 +13,7 @@
 
 #include "platform/ui/ByteCodec.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/GuardedEdits.h"
 
 // The window itself: a tool window of its owner, so that it stays over it
 // and is not blocked while the owner runs modally.
@@ -25,7 +26,7 @@ public:
         setModal(false);
 
         auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
-        field = new QLineEdit(this);
+        field = new GuardedLineEdit(this);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
         label->setBuddy(field);
         field->setAccessibleName(QStringLiteral("Find"));
