@@ -68,6 +68,24 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event)
     QDialog::contextMenuEvent(event);
 }
 
+bool DialogWidget::focusNextPrevChild(bool next)
+{
+    if (!QDialog::focusNextPrevChild(next))
+        return false;
+    // A line selects its text when the focus comes by Tab, but only while
+    // the window is active: a Tab typed before it is active again (right
+    // after a dialog over it closed) moves the focus without that, and the
+    // activation brings it with another reason.
+    if (!m_pWindow)
+        return true;
+    for (const auto& [id, control] : m_pWindow->controls) {
+        const auto field = m_pWindow->edits.find(id);
+        if (control == focusWidget() && field != m_pWindow->edits.end())
+            field->second->SelectForTab();
+    }
+    return true;
+}
+
 void DialogWidget::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
