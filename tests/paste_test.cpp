@@ -2,13 +2,14 @@
 // clipboard whose owner has gone, or that never had one, offers data of no
 // format at all; such a clipboard, or one without text, pastes nothing.
 #include <functional>
+#include <iterator>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -143,7 +144,7 @@ TEST_F(PasteTest, TheMenuPastesNothingWhenTheTextWentAway)
     for (const int id : {IDC_TITLE, IDC_TEXT}) {
         SCOPED_TRACE(id == IDC_TITLE ? "Title" : "Text");
         QWidget* field = Prepare(id);
-        Hold(kHoldings[4]);
+        Hold(kHoldings[std::size(kHoldings) - 1]);  // text
         QAction* paste = ContextPaste(field);
         ASSERT_NE(paste, nullptr);
         EXPECT_TRUE(paste->isEnabled());

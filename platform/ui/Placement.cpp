@@ -21,7 +21,7 @@ void CentreWhileOwnerHidden(QWidget* window, const QShowEvent* event)
 
 QPoint PlaceBesideOwner(const QRect& owner, const QSize& size, const QRect& fallback, const QRect& area)
 {
-    constexpr int kGap = 8;  // room for the frames a window manager adds
+    constexpr int kGap = 8;  // apart from the owner's frame
     const int w = size.width();
     const int h = size.height();
     const QPoint sides[] = {
