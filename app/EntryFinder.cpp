@@ -30,6 +30,7 @@ CString Entries(int count)
 CEntryFinder::CEntryFinder(CWnd* pOwner, CListCtrl& list)
     : m_list(list), m_window(pOwner), m_search(SearchThreads())
 {
+    m_window.SetFallbackPlace(&m_list);  // over the list when the window fills the screen
     m_window.onChange = [this] { QueryChanged(); };
     m_window.onNext = [this] { FindNext(); };
     m_window.onPrevious = [this] { FindPrevious(); };

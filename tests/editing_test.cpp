@@ -288,3 +288,62 @@ TEST_F(EditingTest, FocusReachingTheListNeverPicksARow)
     QTest::keyClick(list, Qt::Key_End);
     EXPECT_EQ(dlg->m_list.GetSelectionMark(), 0);
 }
+
+// Tab into a line field selects all of its text, so that typing replaces
+// it: also when the Tab comes before the window is active again (typed
+// right after the date dialog's Return) and whatever update of the fields
+// is still pending.
+TEST_F(EditingTest, TabIntoAFieldSelectsItsText)
+{
+    Open();
+    Show();
+    QWidget* window = dlg->GetSafeWidget();
+    auto activate = [window] {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    };
+    auto focus = [window] { return window->focusWidget(); };
+    auto key = [&focus](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focus(), k, modifiers);
+    };
+    const struct Case {
+        const char* name;
+        bool dateDialog;    // Select, then Return in the date dialog
+        bool pending;       // the fields set again just before the Tab
+        bool activeForTab;  // the window is active again before the Tab
+    } cases[] = {
+        {"nothing pending", false, false, true},
+        {"an update pending", false, true, true},
+        {"after the date dialog", true, false, true},
+        {"after the date dialog, the window not yet active", true, false, false},
+        {"after the date dialog, an update pending, the window not yet active", true, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool backwards : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (backwards ? ", Shift+Tab from Text" : ", Tab from Select"));
+            dlg->ClearFields();
+            Add("2004-01-01", "First", "one");  // the fields keep the entry
+            activate();
+            Control(IDC_SELECT)->setFocus(Qt::OtherFocusReason);
+            if (c.dateDialog) {
+                WhenModalOpens([](QWidget* dateDialog) {
+                    QWidget* inside = dateDialog->focusWidget();
+                    QTest::keyClick(inside ? inside : dateDialog, Qt::Key_Return);
+                });
+                key(Qt::Key_Space);
+                ASSERT_EQ(Field(IDC_DATE).str(), TestToday().toString("yyyy-MM-dd").toStdString());
+                if (c.activeForTab)
+                    activate();
+            }
+            if (backwards)
+                Control(IDC_TEXT)->setFocus(Qt::OtherFocusReason);
+            if (c.pending)
+                SetFields("2004-01-02", "Other", "two");
+            key(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            ASSERT_EQ(focus(), Control(IDC_TITLE));
+            activate();  // as the window manager does, when it does
+            QTest::keyClicks(focus(), "Second");
+            EXPECT_EQ(Field(IDC_TITLE).str(), "Second");
+        }
+    }
+}

@@ -273,3 +273,60 @@ TEST_F(FindWindowTest, NothingOfTheDiaryChanges)
     EXPECT_EQ(ReadBytes("vl.dat"), m_diary);
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// Wherever the main window stands, the find window first shows on the
+// screen and covers none of the main window's buttons and fields: beside
+// the window, or over the list when the window fills the screen.
+TEST_F(FindWindowTest, ItCoversNoButtonOrField)
+{
+    const QRect area = dlg->GetSafeWidget()->screen()->availableGeometry();
+    const struct Case {
+        const char* name;
+        double x, y;  // where the window's room left on the screen puts it: 0 left or top, 1 right or bottom
+        bool fill;
+    } cases[] = {
+        {"top left", 0, 0, false},
+        {"top right", 1, 0, false},
+        {"bottom left", 0, 1, false},
+        {"bottom right", 1, 1, false},
+        {"middle", 0.5, 0.5, false},
+        {"filling the screen", 0, 0, true},
+    };
+    auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg.reset();
+        Open();
+        QWidget* window = dlg->GetSafeWidget();
+        Show();
+        const QRect frame = window->frameGeometry();
+        if (c.fill)
+            window->setGeometry(area.marginsRemoved(QMargins(window->x() - frame.x(), window->y() - frame.y(),
+                                                             frame.right() - window->geometry().right(),
+                                                             frame.bottom() - window->geometry().bottom())));
+        else
+            window->move(area.x() + static_cast<int>(c.x * (area.width() - frame.width())),
+                         area.y() + static_cast<int>(c.y * (area.height() - frame.height())));
+        Activate(window);
+        PressCtrlF();
+        const QRect find = FindWindow()->frameGeometry();
+        EXPECT_TRUE(area.contains(find));
+        std::vector<QWidget*> covered;
+        for (QWidget* button : window->findChildren<QPushButton*>()) {
+            if (button->window() == window)  // not the find window's own
+                covered.push_back(button);
+        }
+        for (const int field : {IDC_DATE, IDC_TITLE, IDC_TEXT})
+            covered.push_back(Control(field));
+        ASSERT_GE(covered.size(), 10u);
+        for (QWidget* control : covered) {
+            SCOPED_TRACE(control->accessibleName().toStdString() + " " +
+                         (qobject_cast<QPushButton*>(control) ? static_cast<QPushButton*>(control)->text().toStdString() : ""));
+            EXPECT_FALSE(find.intersects(global(control)));
+        }
+        if (!c.fill) {
+            EXPECT_FALSE(find.intersects(window->frameGeometry()));
+        }
+        QTest::keyClick(SearchField(), Qt::Key_Escape);
+    }
+}

@@ -23,6 +23,7 @@
 #include "platform/io/Clock.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/GuardedEdits.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Placement.h"
@@ -65,6 +66,24 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     QDialog::contextMenuEvent(event);
+}
+
+bool DialogWidget::focusNextPrevChild(bool next)
+{
+    if (!QDialog::focusNextPrevChild(next))
+        return false;
+    // A line selects its text when the focus comes by Tab, but only while
+    // the window is active: a Tab typed before it is active again (right
+    // after a dialog over it closed) moves the focus without that, and the
+    // activation brings it with another reason.
+    if (!m_pWindow)
+        return true;
+    for (const auto& [id, control] : m_pWindow->controls) {
+        const auto field = m_pWindow->edits.find(id);
+        if (control == focusWidget() && field != m_pWindow->edits.end())
+            field->second->SelectForTab();
+    }
+    return true;
 }
 
 void DialogWidget::resizeEvent(QResizeEvent* event)
@@ -121,7 +140,7 @@ DialogUnits UnitsFor(const QFont& font)
 QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow& window)
 {
     if (item.style & ES_MULTILINE) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new GuardedPlainTextEdit(parent);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -130,7 +149,7 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
         window.edits[item.id] = std::make_unique<EditField>(edit);
         return edit;
     }
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new GuardedLineEdit(parent);
     edit->setReadOnly((item.style & ES_READONLY) != 0);
     if (item.style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);  // no copying out, no input method keeping it

@@ -102,6 +102,13 @@ void EditField::ShowBytes()
     m_bUserEdited = false;
 }
 
+void EditField::SelectForTab()
+{
+    Flush();  // a later update would take the selection away
+    if (m_pLine)
+        m_pLine->selectAll();
+}
+
 CString EditField::GetBytes()
 {
     // A field not yet brought up to date cannot have been edited.

@@ -30,6 +30,9 @@ public:
     // The widget, showing the latest bytes.
     QWidget* Widget();
     bool IsMultiLine() const { return m_pMulti != nullptr; }
+    // What the focus arriving by Tab does to the field: a single line shows
+    // the latest bytes, all of them selected.
+    void SelectForTab();
     // For a secret typed into a single-line field (a passphrase): hands the
     // text to `use` as UTF-8, then overwrites the copies it can reach (its
     // own, and the widget's text, which it shares) and empties the field.

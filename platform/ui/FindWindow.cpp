@@ -4,15 +4,19 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 #include "platform/ui/ByteCodec.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/GuardedEdits.h"
+#include "platform/ui/Placement.h"
 
 // The window itself: a tool window of its owner, so that it stays over it
 // and is not blocked while the owner runs modally.
@@ -25,7 +29,7 @@ public:
         setModal(false);
 
         auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
-        field = new QLineEdit(this);
+        field = new GuardedLineEdit(this);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
         label->setBuddy(field);
         field->setAccessibleName(QStringLiteral("Find"));
@@ -122,9 +126,16 @@ void CFindWindow::Open()
         dialog = new FindDialog(this, owner);
         m_pImpl->dialog = dialog;
         dialog->adjustSize();
-        // Over the top right corner of the owner, clear of its fields.
-        const QRect frame = owner->frameGeometry();
-        dialog->move(frame.right() - dialog->frameGeometry().width() - 24, frame.top() + 48);
+        // Beside the owner, where it hides none of the owner's buttons.
+        QWidget* fallback = m_pFallback && m_pFallback->GetSafeWidget() ? m_pFallback->GetSafeWidget() : owner;
+        const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+        // Its frame is not known before it shows: taken as wide as the owner's.
+        const QRect outer = owner->frameGeometry();
+        const QRect inner = owner->geometry();
+        const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+        dialog->move(PlaceBesideOwner(outer, dialog->size() + frame,
+                                      QRect(fallback->mapToGlobal(QPoint(0, 0)), fallback->size()),
+                                      screen->availableGeometry()));
     }
     m_pImpl->open = true;
     dialog->show();

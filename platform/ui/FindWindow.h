@@ -21,6 +21,9 @@ public:
     CFindWindow(const CFindWindow&) = delete;
     CFindWindow& operator=(const CFindWindow&) = delete;
 
+    // The owner's control whose top right corner the window takes when there
+    // is no room for it beside the owner (by default, the owner's).
+    void SetFallbackPlace(CWnd* pControl) { m_pFallback = pControl; }
     // Shows the window (made the first time) and puts the focus in the
     // search field with its text selected.
     void Open();
@@ -45,5 +48,6 @@ public:
 private:
     struct Impl;
     CWnd* m_pOwner;
+    CWnd* m_pFallback = nullptr;
     std::unique_ptr<Impl> m_pImpl;
 };
