@@ -107,6 +107,17 @@ void CDiaryDlg::LoadDiary()
     });
     m_session.SetLoader(
         [this](std::string&& text, bool bHashWanted) { return InsertEntriesRead(std::move(text), bHashWanted); });
+    // A merge that would take out many entries waits for the user's answer.
+    m_session.SetRemovalApproval([this](const std::vector<VersionMergeOutcome::HeldBack>& copies) {
+        CString strQuestion;
+        for (const VersionMergeOutcome::HeldBack& copy : copies)
+            strQuestion += CString("Merging ") + CString(copy.copy.path) + " would remove " +
+                           CString(std::to_string(copy.removed)) + " of the " +
+                           CString(std::to_string(copy.entriesBefore)) + " entries of your diary.\n\n";
+        strQuestion += "Merge and remove them? If you do, the diary as it is now is kept in vl-backups/; if you do "
+                       "not, nothing is merged and nothing removed.";
+        return MessageBox(strQuestion, "Velmora", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    });
     // At the start, a replay or a merge reaches the view as one reset.
     m_listRows.SetViewReset(true);
     const DiarySession::Opening opening = m_session.Open(DiarySession::Mode::Window);

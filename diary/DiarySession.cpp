@@ -238,12 +238,9 @@ void DiarySession::TakeInOtherVersions(Opening& opening)
             m_store->Merging().AdoptRead();
         return;
     }
-    VersionMergeOutcome outcome = MergeWaitingVersions(RowsTopFirst(*m_rows), m_store->Codec(), m_store->Merging());
-    if (outcome.taken.empty() && outcome.unreadable.empty())
+    VersionMergeOutcome outcome = MergeWaiting();
+    if (outcome.taken.empty() && outcome.unreadable.empty() && outcome.notWhole.empty() && outcome.heldBack.empty())
         return;
-    if (outcome.changed)
-        ReplaceRows(*m_rows, outcome.rows);
-    outcome.rows.clear();
     if (m_mode != Mode::Look) {
         // The merged diary is saved at once, before the copies go: a crash
         // in between merges them again, which changes nothing.
@@ -267,6 +264,37 @@ void DiarySession::TakeInOtherVersions(Opening& opening)
     opening.merged = std::move(outcome);
 }
 
+VersionMergeOutcome DiarySession::MergeWaiting()
+{
+    const auto merge = [&](bool allowManyRemovals) {
+        return MergeWaitingVersions(RowsTopFirst(*m_rows), m_store->Codec(), m_store->Merging(), allowManyRemovals);
+    };
+    VersionMergeOutcome outcome = merge(false);
+    if (!outcome.heldBack.empty() && m_removalApproval && m_removalApproval(outcome.heldBack))
+        outcome = merge(true);
+    m_bCopiesHeldBack = !outcome.heldBack.empty();
+    if (m_mode == Mode::Look)
+        return outcome;  // a look changes nothing: the rows are not ours to change
+    // A copy that is no whole diary is never merged again: it goes aside.
+    for (VersionMergeOutcome::NotWhole& copy : outcome.notWhole)
+        SetMergedCopyAside(copy.copy, &copy.setAside, false);
+    // What a merge takes out stays where no pruning of backups reaches.
+    if (outcome.removed > 0) {
+        outcome.keptBefore = m_store->KeepVersion("before-merge", Writer());
+        if (outcome.keptBefore.empty()) {
+            for (const OtherVersionFile& copy : outcome.taken)
+                outcome.unreadable.push_back(copy.path);
+            outcome.taken.clear();
+            outcome.changed = false;
+            outcome.added = outcome.removed = outcome.changedEntries = outcome.conflicts = 0;
+        }
+    }
+    if (outcome.changed)
+        ReplaceRows(*m_rows, outcome.rows);
+    outcome.rows.clear();
+    return outcome;
+}
+
 void DiarySession::SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notSetAside)
 {
     for (const OtherVersionFile& copy : taken) {
@@ -275,8 +303,10 @@ void DiarySession::SetTakenAside(const std::vector<OtherVersionFile>& taken, std
                                   "; it will be merged again, which changes nothing.");
     }
     // What was read came from elsewhere: now that it is merged, it is what
-    // the next merge is made against.
-    m_store->Merging().AdoptRead();
+    // the next merge is made against (not while a copy waits for an answer:
+    // it grew from the base before).
+    if (!m_bCopiesHeldBack)
+        m_store->Merging().AdoptRead();
 }
 
 bool DiarySession::Record(const JournalEdit& edit)
@@ -305,8 +335,19 @@ std::vector<OtherVersionFile> DiarySession::MergeBeforeSave(Saving& saving)
         const bool readKnown = m_store->TextAsRead(read);
         VersionMergeOutcome outcome = MergeChangedDiary(RowsTopFirst(*m_rows), kDiaryFile, readKnown ? &read : nullptr,
                                                         m_store->Codec(), m_store->Merging());
+        // Too many removals unanswered, or no place to keep what goes: not
+        // merged; the save keeps the other version as a conflict copy.
+        const int before = m_rows->RowCount();
+        bool mayMerge = outcome.unreadable.empty();
+        if (mayMerge && RemovesTooMany(outcome.removed, before))
+            mayMerge = m_removalApproval &&
+                       m_removalApproval({{{kDiaryFile, ConflictCopyName{ConflictCopyName::Velmora, {}, kDiaryFile}}, outcome.removed, before}});
+        if (mayMerge && outcome.removed > 0) {
+            outcome.keptBefore = m_store->KeepVersion("before-merge", Writer());
+            mayMerge = !outcome.keptBefore.empty();
+        }
         std::string copy;
-        if (outcome.unreadable.empty() && m_store->AcceptDiskVersion(&copy)) {
+        if (mayMerge && m_store->AcceptDiskVersion(&copy)) {
             if (outcome.changed)
                 ReplaceRows(*m_rows, outcome.rows);
             outcome.rows.clear();
@@ -316,12 +357,10 @@ std::vector<OtherVersionFile> DiarySession::MergeBeforeSave(Saving& saving)
     }
     if (FindOtherVersions().empty())
         return {};
-    VersionMergeOutcome outcome = MergeWaitingVersions(RowsTopFirst(*m_rows), m_store->Codec(), m_store->Merging());
-    if (outcome.changed)
-        ReplaceRows(*m_rows, outcome.rows);
-    outcome.rows.clear();
+    VersionMergeOutcome outcome = MergeWaiting();
     std::vector<OtherVersionFile> taken = outcome.taken;
-    if (!outcome.taken.empty() || !outcome.unreadable.empty())
+    if (!outcome.taken.empty() || !outcome.unreadable.empty() || !outcome.notWhole.empty() ||
+        !outcome.heldBack.empty())
         saving.waiting = std::move(outcome);
     return taken;
 }

@@ -65,6 +65,12 @@ public:
     using Loader = std::function<Loaded(std::string&& text, bool hashWanted)>;
     void SetLoader(Loader loader) { m_loader = std::move(loader); }
 
+    // Asked when merging other versions would remove more entries than a
+    // merge may without asking (see RemovesTooMany); true merges them. None
+    // set: such copies are held back, and say so.
+    using RemovalApproval = std::function<bool(const std::vector<VersionMergeOutcome::HeldBack>& copies)>;
+    void SetRemovalApproval(RemovalApproval approval) { m_removalApproval = std::move(approval); }
+
     // What the opening found, for the front end to word.
     struct Opening {
         bool ok = false;                      // false: nothing in the folder was changed
@@ -135,6 +141,9 @@ private:
     bool Unlock(Opening& opening);
     void ReplayLeftJournal(Opening& opening);
     void TakeInOtherVersions(Opening& opening);
+    // The versions waiting, merged into the rows: copies that are no whole
+    // diary set aside, the diary as it was kept before entries go.
+    VersionMergeOutcome MergeWaiting();
     // Before a save: another program's vl.dat and the versions waiting.
     std::vector<OtherVersionFile> MergeBeforeSave(Saving& saving);
     void SetTakenAside(const std::vector<OtherVersionFile>& taken, std::vector<std::string>& notSetAside);
@@ -147,10 +156,12 @@ private:
     std::unique_ptr<CDiaryStore> m_store;  // made at Open, in the diary's folder
     Unlocker m_unlocker;
     Loader m_loader;
+    RemovalApproval m_removalApproval;
     Mode m_mode = Mode::Look;
     std::optional<CDiaryStore::DiaryFileText> m_sealedRead;
     bool m_bOpen = false;
     bool m_bEnded = false;
     bool m_bUnreadable = false;
+    bool m_bCopiesHeldBack = false;      // a copy waits for the answer to its removals
     long long m_savedModifications = 0;  // the rows' count when they were read or saved
 };

@@ -181,6 +181,23 @@ std::string CDiaryStore::FreeName(const std::string& folder, const std::string& 
     return name;
 }
 
+std::string CDiaryStore::KeepVersion(const std::string& label,
+                                     const std::function<void(CTextOutStream&)>& writeRows)
+{
+    if (!MakeFolders(kBackupFolder))
+        return {};
+    const std::string name = FreeName(kBackupFolder, "vl-" + TimeStampText(AfxClockNow()) + "-" + label, ".dat");
+    CTextOutStream file(name);
+    file.SetFilter(m_codec->Sealer());
+    if (file.fail())
+        return {};
+    writeRows(file);
+    if (!file.close())
+        return {};
+    SyncFolder(kBackupFolder);
+    return name;
+}
+
 std::vector<JournalEdit> CDiaryStore::TakeOverLeftJournal(std::vector<std::string>* pKeptAside)
 {
     struct Left {

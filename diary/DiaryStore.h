@@ -146,6 +146,11 @@ public:
     // A run whose diary could not be saved: the journal stays for the next
     // start.
     void KeepJournal();
+    // Writes the rows into the backup folder as "vl-<stamp>-<label>.dat",
+    // sealed as every copy of the diary, where pruning never reaches (the
+    // diary as it was before a merge took entries out). The name, or empty
+    // when it could not be written.
+    std::string KeepVersion(const std::string& label, const std::function<void(CTextOutStream&)>& writeRows);
     const std::string& JournalName() const { return m_journal.Name(); }
 
     // The end of a run: writes the rows (`writeRows`, the file's order)

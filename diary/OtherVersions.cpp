@@ -34,7 +34,7 @@ std::vector<OtherVersionFile> FindOtherVersions()
     return versions;
 }
 
-bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName)
+bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName, bool merged)
 {
     if (!MakeFolders(kBackupFolder))
         return false;
@@ -42,10 +42,12 @@ bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName)
     // tool's goes into the backup folder under its own name, where only
     // Velmora's names count as copies to merge.
     std::string base = BaseNameOf(copy.path);
-    if (copy.name.tool == ConflictCopyName::Velmora)
-        base = base.substr(0, base.size() - 4) + "-merged";
-    else if (base.ends_with(".dat"))
+    if (base.ends_with(".dat"))
         base = base.substr(0, base.size() - 4);
+    if (!merged)
+        base += "-not-merged";
+    else if (copy.name.tool == ConflictCopyName::Velmora)
+        base += "-merged";
     std::string target = JoinPath(kBackupFolder, base + ".dat");
     for (int n = 2; NameExists(target); ++n)
         target = JoinPath(kBackupFolder, base + "-" + std::to_string(n) + ".dat");
@@ -73,9 +75,14 @@ bool ReadVersionRows(const std::string& path, const DiaryCodec& codec, std::vect
         error = "cannot open " + path + (detail.empty() ? std::string() : ": " + detail);
         return false;
     }
-    textHash = Sha256::Of(text);
     std::vector<DiaryEntryText> fileOrder;
-    ReadDiaryText(text, [&](DiaryEntryText& entry) { fileOrder.push_back(std::move(entry)); });
+    const DiaryReadResult read =
+        ReadDiaryText(text, [&](DiaryEntryText& entry) { fileOrder.push_back(std::move(entry)); });
+    if (!read.understood) {
+        error = path + " is not a whole diary that Velmora can read";
+        return false;
+    }
+    textHash = Sha256::Of(text);
     rows.assign(std::make_move_iterator(fileOrder.rbegin()), std::make_move_iterator(fileOrder.rend()));
     return true;
 }

@@ -21,11 +21,16 @@ struct OtherVersionFile {
 std::vector<OtherVersionFile> FindOtherVersions();
 
 // Moves a copy that has been merged into the backup folder under a name no
-// later search takes for a copy to merge, durably. `newName` gets it.
-bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName);
+// later search takes for a copy to merge, durably. `newName` gets it. A
+// copy that was not merged (it is no whole diary) gets `notMergedMark` in
+// its name.
+bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName, bool merged = true);
 
 // The rows of a version of the diary (top row first, as the list shows
 // them) and the hash of its text. False with `error` (one line) when it
-// cannot be read or opened.
+// cannot be read or opened, or is no whole diary that Velmora understands
+// (the writer would not give back its very bytes: an empty or cut file,
+// text that is no diary, another encoding): such a file is never taken for
+// a diary whose entries were removed.
 bool ReadVersionRows(const std::string& path, const DiaryCodec& codec, std::vector<DiaryEntryText>& rows,
                      std::string& textHash, std::string& error);

@@ -31,21 +31,28 @@ void Take(VersionMergeOutcome& outcome, MergeResult&& result, const std::string&
 
 }  // namespace
 
+bool RemovesTooMany(int removed, int entriesBefore)
+{
+    // One entry is never asked about (it is kept all the same, as every
+    // removal of a merge is).
+    return removed > kRemovalsWithoutAsking || (removed > 1 && static_cast<long long>(removed) * 10 > entriesBefore);
+}
+
 std::string VersionMergeOutcome::Message() const
 {
     const auto entries = [](int n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); };
     std::string names;
     for (const OtherVersionFile& copy : taken)
         names += (names.empty() ? "" : ", ") + BaseNameOf(copy.path);
+    const int merged = added + changedEntries + removed;
     std::string text;
     if (!taken.empty()) {
-        text = "Merged " + entries(added + changedEntries + removed) + " from another version of the diary (" +
-               names + ").";
-        if (added + changedEntries + removed == 0)
+        text = "Merged " + entries(merged) + " from another version of the diary (" + names + ").";
+        if (merged == 0)
             text = "Another version of the diary (" + names + ") held nothing new.";
-    } else {
-        text = "vl.dat was changed by another program while Velmora was open; its changes (" +
-               entries(added + changedEntries + removed) + ") were merged into yours.";
+    } else if (notWhole.empty() && heldBack.empty()) {
+        text = "vl.dat was changed by another program while Velmora was open; its changes (" + entries(merged) +
+               ") were merged into yours.";
     }
     if (conflicts > 0) {
         std::string marks;
@@ -57,13 +64,24 @@ std::string VersionMergeOutcome::Message() const
     if (withoutBase)
         text += "\n\nWhat the versions had in common was not known, so every entry of both was kept: an entry "
                 "removed or changed on one side may show twice.";
+    if (removed > 0 && !keptBefore.empty())
+        text += "\n\nThe merge removed " + entries(removed) + "; the diary as it was before is kept as " +
+                keptBefore + ".";
     for (const std::string& name : unreadable)
         text += "\n\n" + name + " could not be merged and was left as it is.";
+    for (const NotWhole& copy : notWhole)
+        text += "\n\n" + copy.why + ", so nothing was merged from it" +
+                (copy.setAside.empty() ? std::string(".") : "; it was moved to " + copy.setAside + ".");
+    for (const HeldBack& copy : heldBack)
+        text += "\n\nMerging " + copy.copy.path + " would remove " + std::to_string(copy.removed) + " of the " +
+                entries(copy.entriesBefore) + " of the diary, so it was not merged.";
+    while (text.starts_with("\n"))
+        text.erase(0, 1);
     return text;
 }
 
 VersionMergeOutcome MergeWaitingVersions(std::vector<DiaryEntryText> ours, const DiaryCodec& codec,
-                                         const MergeBase& base)
+                                         const MergeBase& base, bool allowManyRemovals)
 {
     VersionMergeOutcome outcome;
     const std::vector<OtherVersionFile> waiting = FindOtherVersions();
@@ -76,15 +94,20 @@ VersionMergeOutcome MergeWaitingVersions(std::vector<DiaryEntryText> ours, const
         std::vector<DiaryEntryText> theirs;
         std::string textHash, error;
         if (!ReadVersionRows(copy.path, codec, theirs, textHash, error)) {
-            outcome.unreadable.push_back(copy.path);
+            outcome.notWhole.push_back({copy, error, {}});
             continue;
         }
         // Velmora's own conflict copies came from this computer's run: what
         // that run read is not known any more, so they merge as a union.
         const bool useBase = haveBase && copy.name.tool != ConflictCopyName::Velmora;
+        const int entriesBefore = static_cast<int>(outcome.rows.size());
+        MergeResult result = MergeDiaries(useBase ? &baseRows : nullptr, outcome.rows, theirs, copy.name.label);
+        if (!allowManyRemovals && RemovesTooMany(result.removed, entriesBefore)) {
+            outcome.heldBack.push_back({copy, result.removed, entriesBefore});
+            continue;
+        }
         outcome.withoutBase = outcome.withoutBase || !useBase;
-        Take(outcome, MergeDiaries(useBase ? &baseRows : nullptr, std::move(outcome.rows), theirs, copy.name.label),
-             copy.name.label);
+        Take(outcome, std::move(result), copy.name.label);
         outcome.taken.push_back(copy);
     }
     return outcome;

@@ -242,15 +242,17 @@ TEST_F(RecoveryTest, AnOutsideChangeStandsUnlessThisRunChangedSomethingThenBothA
     dlg->OnAdd();
     WriteBytes("vl.dat.new", outside);
     ASSERT_EQ(std::rename("vl.dat.new", "vl.dat"), 0);  // replaced as editors do
+    boxes.Answer(IDYES);                                // it removes 2 of the 3 entries: asked first
     Close();
     EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2011-11-11", "written by a sync tool", ""}, {"2005-05-05", "mine", ""}}));
     const std::vector<std::string> conflicts = Backups("conflict");
     ASSERT_EQ(conflicts.size(), 1u);
     EXPECT_NE(conflicts[0].find("-conflict-merged.dat"), std::string::npos) << conflicts[0];
     EXPECT_EQ(ReadBytes("vl-backups/" + conflicts[0]), outside);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].text.find("changed by another program"), std::string::npos);
-    EXPECT_NE(boxes.shown[0].text.find("vl-backups/" + conflicts[0]), std::string::npos);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_NE(boxes.shown[0].text.find("would remove 2 of the 3 entries"), std::string::npos);
+    EXPECT_NE(boxes.shown[1].text.find("changed by another program"), std::string::npos);
+    EXPECT_NE(boxes.shown[1].text.find("vl-backups/" + conflicts[0]), std::string::npos);
 }
 
 TEST_F(RecoveryTest, AFileNotFullyUnderstoodIsKeptBeforeItIsReplaced)
@@ -426,4 +428,47 @@ TEST_F(RecoveryTest, ASyncToolsCopyIsMergedWhenTheWindowStarts)
     EXPECT_FALSE(Exists(copy));
     EXPECT_TRUE(Exists("vl-backups/" + copy));
     Close();
+}
+
+// A copy whose merge would empty the diary asks first: No leaves the list
+// and the copy as they are; Yes merges and keeps the diary as it was in
+// vl-backups/.
+TEST_F(RecoveryTest, ACopyThatWouldRemoveManyEntriesAsksFirst)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int day = 12; day >= 1; --day)
+        rows.push_back({"2004-07-" + std::string(day < 10 ? "0" : "") + std::to_string(day), "Day", ""});
+    WriteBytes("vl.dat", DiaryBytes(rows));
+    Open();
+    SetFields("2004-07-13", "Mine", "");
+    dlg->OnAdd();
+    Close();  // saved: what was read is this computer's base now
+    const std::string ours = ReadBytes("vl.dat");
+    const std::string copy = "vl (conflicted copy 2026-06-14 101010).dat";
+    WriteBytes(copy, DiaryBytes({}));
+
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_NE(boxes.shown[0].text.find("would remove 12 of the 13 entries of your diary"), std::string::npos)
+        << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[1].text.find("so it was not merged"), std::string::npos) << boxes.shown[1].text;
+    EXPECT_EQ(dlg->m_list.GetItemCount(), 13);
+    Close();
+    EXPECT_EQ(ReadBytes("vl.dat"), ours);
+    EXPECT_TRUE(Exists(copy));
+
+    boxes.shown.clear();
+    boxes.Answer(IDYES);
+    Open();
+    EXPECT_EQ(Rows(), std::vector<std::string>{"2004-07-13|Mine|"});
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_NE(boxes.shown[1].text.find("The merge removed 12 entries"), std::string::npos) << boxes.shown[1].text;
+    Close();
+    EXPECT_FALSE(Exists(copy));
+    std::vector<std::string> kept;
+    for (const std::string& name : FolderEntries("vl-backups"))
+        if (name.find("-before-merge") != std::string::npos)
+            kept.push_back(name);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes("vl-backups/" + kept[0]), ours);
 }

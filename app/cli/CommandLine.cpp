@@ -30,10 +30,12 @@ const char kUsage[] =
     "        Adds the entries of another diary, oldest first, each on top; an entry whose\n"
     "        date, title and text are there already is skipped. FORMAT is one of\n"
     "        rednotebook, almanah, lifeograph, jrnl, dayone, minidiary, velmora-json.\n"
-    "  merge [--folder DIR]\n"
+    "  merge [--folder DIR] [--allow-removals]\n"
     "        Takes in the other versions of the diary that a sync tool (Syncthing, Nextcloud,\n"
     "        Dropbox) or Velmora left beside vl.dat, entry by entry, as the window does when\n"
-    "        it starts, and saves the result; the merged copies go into vl-backups/.\n"
+    "        it starts, and saves the result; the merged copies go into vl-backups/. A copy\n"
+    "        whose merge would remove more than 10 entries, or a tenth of the diary, is\n"
+    "        merged only with --allow-removals.\n"
     "  encrypt [--folder DIR] [--passphrase-fd N]\n"
     "        Encrypts the diary and every copy of it with a new passphrase (asked twice on\n"
     "        the terminal, or one line of descriptor N). A forgotten passphrase cannot be\n"
@@ -160,7 +162,8 @@ std::vector<std::string> OpeningNotes(const DiarySession::Opening& opening, Diar
         notes.push_back(opening.merged->Message() +
                         (mode == DiarySession::Mode::Look
                              ? " (Not saved: start Velmora or run velmora merge to take them in for good.)"
-                             : ""));
+                             : "") +
+                        (opening.merged->heldBack.empty() ? "" : " (velmora merge --allow-removals merges it.)"));
     return notes;
 }
 
@@ -185,6 +188,9 @@ bool OpenFolderDiary(const Arguments& arguments, DiarySession::Mode mode, DiaryS
         return input.Next(attempt == 1 ? "Passphrase of vl.dat: " : "Wrong passphrase. Passphrase of vl.dat: ",
                           inputError);
     }));
+    // A merge that would take out many entries is made only when asked for.
+    if (arguments.Has("--allow-removals"))
+        session.SetRemovalApproval([](const std::vector<VersionMergeOutcome::HeldBack>&) { return true; });
     DiarySession::Opening opening = session.Open(mode);
     session.SetUnlocker({});  // it refers to this call's locals
     if (!opening.ok) {

@@ -9,7 +9,7 @@
 
 int RunMerge(const CommandArgs& args)
 {
-    const Arguments arguments(args, {"--folder", "--passphrase-fd"}, {});
+    const Arguments arguments(args, {"--folder", "--passphrase-fd"}, {"--allow-removals"});
     if (!arguments.Ok())
         return Fail(arguments.Error() + " (see velmora --help)");
     if (!arguments.Words().empty())
@@ -20,6 +20,9 @@ int RunMerge(const CommandArgs& args)
     if (!OpenFolderDiary(arguments, DiarySession::Mode::Change, session, passphrases, &opening))
         return kExitError;
     if (!SaveFolderDiary(session))
+        return kExitError;
+    // A copy whose merge would take out many entries waits for the answer.
+    if (opening.merged && !opening.merged->heldBack.empty())
         return kExitError;
     if (!opening.merged || opening.merged->taken.empty())
         std::printf("No other version of the diary is waiting to be merged.\n");

@@ -1,6 +1,9 @@
 // Other versions of the diary in its folder: merged against this computer's
 // base, saved at once, set aside; a merge cut short by a crash runs again
 // to the same result.
+#include <cstdio>
+#include <random>
+
 #include "CoreSupport.h"
 #include "diary/DiarySession.h"
 #include "diary/DiaryUnlock.h"
@@ -144,4 +147,83 @@ TEST_F(VersionMergeTest, AnEncryptedDiarysCopiesOpenWithTheSameKey)
     EXPECT_EQ(Titles(session.Rows()), (std::vector<std::string>{"Theirs", "Trip"}));
     EXPECT_FALSE(Exists(kCopy));
     UseLeastKdfCostForTests(false);
+}
+
+// A copy that is no whole diary, or whose merge would empty the diary,
+// takes nothing out of it: the first goes aside into vl-backups/, the
+// second waits for an answer. Merged with that answer, what it removed
+// stays in vl-backups/ where pruning never reaches.
+TEST_F(VersionMergeTest, ADamagedOrPartialCopyRemovesNoEntry)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int day = 21; day >= 1; --day) {
+        const std::string date = "2004-07-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+        rows.push_back({date, "Day " + std::to_string(day), "Text of day " + std::to_string(day)});
+    }
+    const std::string common = DiaryBytes(rows);
+    WriteBytes("vl.dat", common);
+    AddAndSave("2004-07-22", "Mine");  // 22 entries; what was read is the base
+    const std::string ours = ReadBytes("vl.dat");
+
+    // The file's first groups are the oldest entries: a copy cut there lacks the newest.
+    const std::size_t tenth = common.find("\r\nDATE=", common.find("TITLE=Day 10"));
+    std::string utf16 = "\xff\xfe";
+    for (const char c : common)
+        utf16 += std::string{c, '\0'};
+    std::mt19937 random(1);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool setAside;  // else held back (a diary, but one that would empty ours): the copy waits where it was
+    };
+    const Case cases[] = {
+        {"an empty file", "", false},
+        {"a text that is no diary", "Dear diary,\nnothing here.\n", true},
+        {"random bytes", noise, true},
+        {"UTF-16 text", utf16, true},
+        {"cut inside an entry", common.substr(0, common.size() / 2), true},
+        {"only the CREATOR line", DiaryBytes({}), false},
+        {"cut after its tenth entry", common.substr(0, tenth), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(kCopy, c.bytes);
+        std::vector<std::string> notes;
+        EXPECT_EQ(Open(&notes).size(), 22u);
+        EXPECT_EQ(ReadBytes("vl.dat"), ours);
+        ASSERT_FALSE(notes.empty());
+        const std::string aside = "vl-backups/vl.sync-conflict-20261201-101010-ABCDEFG-not-merged.dat";
+        if (c.setAside) {
+            EXPECT_NE(notes.back().find("is not a whole diary"), std::string::npos) << notes.back();
+            EXPECT_FALSE(Exists(kCopy));
+            EXPECT_EQ(ReadBytes(aside), c.bytes);
+            std::remove(aside.c_str());
+        } else {
+            EXPECT_NE(notes.back().find("would remove"), std::string::npos) << notes.back();
+            EXPECT_EQ(ReadBytes(kCopy), c.bytes);
+        }
+    }
+
+    // Answered: the merge removes the 11 entries the copy lacks and keeps
+    // the diary as it was, beyond the reach of pruning.
+    {
+        DiarySession session;
+        session.SetRemovalApproval([](const std::vector<VersionMergeOutcome::HeldBack>&) { return true; });
+        const DiarySession::Opening opening = session.Open(DiarySession::Mode::Change);
+        ASSERT_TRUE(opening.ok) << opening.error;
+        ASSERT_TRUE(opening.merged);
+        EXPECT_EQ(opening.merged->removed, 11);
+        EXPECT_NE(opening.merged->Message().find("The merge removed 11 entries"), std::string::npos);
+        EXPECT_EQ(session.Rows().RowCount(), 11);
+        ASSERT_FALSE(opening.merged->keptBefore.empty());
+        EXPECT_TRUE(session.End(DiarySession::Rescue::None).saved);
+        const std::string kept = opening.merged->keptBefore;
+        EXPECT_EQ(ReadBytes(kept), ours);
+        for (int i = 0; i < 12; ++i)
+            AddAndSave("2004-08-01", "Later " + std::to_string(i));
+        EXPECT_EQ(ReadBytes(kept), ours);
+    }
 }
