@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "diary/DiaryLimits.h"
 #include "diary/DiaryRead.h"
 #include "diary/DiaryStore.h"
+#include "platform/io/BoundedRead.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Sha256.h"
 
@@ -61,8 +63,19 @@ bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName)
 bool ReadVersionRows(const std::string& path, const DiaryCodec& codec, std::vector<DiaryEntryText>& rows,
                      std::string& textHash, std::string& error)
 {
+    // A sync tool's copy may be anything by that name: a FIFO (read, it
+    // would wait for ever), a device, a file larger than memory.
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    const BoundedRead read = ReadFileBounded(path, MostBytesToRead(kMergeTimesTheFile), bytes);
+    if (read.result == BoundedRead::NotAFile) {
+        error = path + " is not a regular file";
+        return false;
+    }
+    if (read.result == BoundedRead::TooLarge) {
+        error = path + " is too large to merge (" + MegabytesText(read.size) + ")";
+        return false;
+    }
+    if (!read.Ok()) {
         error = "cannot read " + path;
         return false;
     }

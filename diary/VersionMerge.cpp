@@ -38,6 +38,12 @@ std::string VersionMergeOutcome::Message() const
     for (const OtherVersionFile& copy : taken)
         names += (names.empty() ? "" : ", ") + BaseNameOf(copy.path);
     std::string text;
+    if (taken.empty() && !unreadable.empty()) {
+        // Only copies that could not be read: nothing was merged.
+        for (const std::string& name : unreadable)
+            text += (text.empty() ? "" : "\n\n") + name + " could not be merged and was left as it is.";
+        return text;
+    }
     if (!taken.empty()) {
         text = "Merged " + entries(added + changedEntries + removed) + " from another version of the diary (" +
                names + ").";

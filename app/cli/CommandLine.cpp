@@ -157,8 +157,8 @@ bool OpenFolderDiary(const Arguments& arguments, DiarySession::Mode mode, DiaryS
     session.SetPassphraseSource([&](int attempt) -> std::optional<Passphrase> {
         if (attempt > 1 && !input.FromTerminal())
             return std::nullopt;
-        return input.Next(attempt == 1 ? "Passphrase of vl.dat: " : "Wrong passphrase. Passphrase of vl.dat: ",
-                          inputError);
+        return input.Current(attempt == 1 ? "Passphrase of vl.dat: " : "Wrong passphrase. Passphrase of vl.dat: ",
+                             inputError);
     });
     const bool opened = session.Open(mode, error);
     session.SetPassphraseSource({});  // it refers to this call's locals
