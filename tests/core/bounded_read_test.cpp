@@ -12,6 +12,7 @@
 #include "platform/io/BoundedRead.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Memory.h"
+#include "platform/io/Sha256.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ TEST_F(BoundedReadTest, OnlyARegularFileWithinTheBoundIsRead)
         // it may use.
         std::string whole;
         EXPECT_EQ(ReadWholeFile(c.name, whole), std::string(c.name) == "ten");
+        // And hashed, but for the terabyte.
+        std::string digest;
+        if (std::string(c.name) != "sparse") {
+            EXPECT_EQ(Sha256::OfFile(c.name, digest), std::string(c.name) == "ten");
+        }
     }
 }
 
