@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <sqlite3.h>
 
 #include "TestSupport.h"
 #include "diary/EditJournal.h"
@@ -411,6 +412,18 @@ TEST_F(CliTest, AnImportOrATextThatCouldHangOrExhaustMemoryIsRefused)
     ASSERT_EQ(::truncate("sparse.txt", std::int64_t{1} << 40), 0);  // a terabyte, none of it on disk
     ASSERT_TRUE(QDir().mkdir("rednotebook"));
     WriteBytes("rednotebook/2024-01.txt", "1:\n  text: hello\n  Cat: &a [*a, *a]\n");
+    // Twenty entries of 100 MB each, made as they are read.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open("diary.db", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, version INTEGER, "
+                           "content AS (zeroblob(100000000)));"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                           "INSERT INTO entries (year, month, day, version) SELECT 2024, 1, i, 1 FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
     const std::vector<std::string> before = FolderEntries();
     struct Case {
         QStringList args;
@@ -423,6 +436,7 @@ TEST_F(CliTest, AnImportOrATextThatCouldHangOrExhaustMemoryIsRefused)
         {{"import", "jrnl", "/dev/zero"}, {}, "velmora: /dev/zero is not a regular file"},
         {{"import", "dayone", "sparse.txt"}, {}, "velmora: sparse.txt is too large to import (1048576 MB)"},
         {{"import", "rednotebook", "rednotebook"}, {}, "velmora: rednotebook/2024-01.txt uses a YAML alias (at line 3)"},
+        {{"import", "almanah", "diary.db"}, {{}, {}, std::int64_t{1} << 30}, "velmora: diary.db is too large to import: its entries hold more than the "},
         {{"add", "--date", "2004-07-20", "--title", "Long", "--text", "-"}, {{}, "sparse.txt", 0}, "velmora: the text on standard input is larger than Velmora can add with the memory it may use now ("},
         // Without end: refused once more than the command may take has come.
         {{"add", "--date", "2004-07-20", "--title", "Endless", "--text", "-"}, {{}, "/dev/zero", std::int64_t{1} << 30}, "velmora: the text on standard input is larger than Velmora can add with the memory it may use now ("},

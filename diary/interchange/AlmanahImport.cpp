@@ -194,7 +194,8 @@ ImportResult ImportAlmanah(const std::string& path)
         const int version = sqlite3_column_int(statement.get(), 4);
         read += static_cast<std::int64_t>(content.size());
         if (read > most)
-            return ImportFailure(TooLargeToImport(path, read, most));
+            return ImportFailure(path + " is too large to import: its entries hold more than the " + MegabytesText(most) +
+                                 " Velmora may read with the memory it may use now");
         const std::string date = DateText(year, month, day);
         if (date.empty())
             return ImportFailure(path + ": an entry has no real date (" + std::to_string(year) + "-" +
