@@ -1,5 +1,6 @@
 #include "diary/DiaryLimits.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/io/Memory.h"
@@ -10,4 +11,9 @@ DiaryMemory DiaryMemoryFor(std::int64_t fileBytes)
     const std::int64_t most = std::numeric_limits<std::int64_t>::max() / kTimesTheFile;
     return {fileBytes > most ? std::numeric_limits<std::int64_t>::max() : fileBytes * kTimesTheFile,
             AfxUsableMemory()};
+}
+
+std::int64_t MostBytesToRead(int timesTheBytes)
+{
+    return AfxUsableMemory() / std::max(timesTheBytes, 1);
 }

@@ -273,6 +273,8 @@ VersionMergeOutcome DiarySession::MergeWaiting()
     if (!outcome.heldBack.empty() && m_removalApproval && m_removalApproval(outcome.heldBack))
         outcome = merge(true);
     m_bCopiesHeldBack = !outcome.heldBack.empty();
+    // A copy that could not be read is told once a run, not at every merge.
+    std::erase_if(outcome.unreadable, [&](const std::string& path) { return !m_toldUnreadable.insert(path).second; });
     if (m_mode == Mode::Look)
         return outcome;  // a look changes nothing: the rows are not ours to change
     // A copy that is no whole diary is never merged again: it goes aside.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,7 @@ private:
     bool m_bOpen = false;
     bool m_bEnded = false;
     bool m_bUnreadable = false;
-    bool m_bCopiesHeldBack = false;      // a copy waits for the answer to its removals
-    long long m_savedModifications = 0;  // the rows' count when they were read or saved
+    bool m_bCopiesHeldBack = false;          // a copy waits for the answer to its removals
+    std::set<std::string> m_toldUnreadable;  // copies that could not be read, told already
+    long long m_savedModifications = 0;      // the rows' count when they were read or saved
 };

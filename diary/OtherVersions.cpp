@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "diary/DiaryLimits.h"
 #include "diary/DiaryRead.h"
 #include "diary/DiaryStore.h"
+#include "platform/io/BoundedRead.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/Sha256.h"
 
@@ -61,10 +63,23 @@ bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName, bool
 }
 
 bool ReadVersionRows(const std::string& path, const DiaryCodec& codec, std::vector<DiaryEntryText>& rows,
-                     std::string& textHash, std::string& error)
+                     std::string& textHash, std::string& error, bool* pNotWhole)
 {
+    if (pNotWhole)
+        *pNotWhole = false;
+    // A sync tool's copy may be anything by that name: a FIFO (read, it
+    // would wait for ever), a device, a file larger than memory.
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    const BoundedRead read = ReadFileBounded(path, MostBytesToRead(kMergeTimesTheFile), bytes);
+    if (read.result == BoundedRead::NotAFile) {
+        error = path + " is not a regular file";
+        return false;
+    }
+    if (read.result == BoundedRead::TooLarge) {
+        error = path + " is too large to merge (" + MegabytesText(read.size) + ")";
+        return false;
+    }
+    if (!read.Ok()) {
         error = "cannot read " + path;
         return false;
     }
@@ -72,14 +87,20 @@ bool ReadVersionRows(const std::string& path, const DiaryCodec& codec, std::vect
     const DiaryCodec::Status status = codec.OpenInPlace(bytes, detail);
     const std::string text = std::move(bytes);
     if (status != DiaryCodec::Status::Ok) {
-        error = "cannot open " + path + (detail.empty() ? std::string() : ": " + detail);
+        error = path + " does not open as this diary" +
+                (codec.Seals() ? " (it is not sealed with this diary's passphrase, or it is damaged)"
+                               : (detail.empty() ? std::string() : ": " + detail));
+        if (pNotWhole)
+            *pNotWhole = true;
         return false;
     }
     std::vector<DiaryEntryText> fileOrder;
-    const DiaryReadResult read =
+    const DiaryReadResult diary =
         ReadDiaryText(text, [&](DiaryEntryText& entry) { fileOrder.push_back(std::move(entry)); });
-    if (!read.understood) {
+    if (!diary.understood) {
         error = path + " is not a whole diary that Velmora can read";
+        if (pNotWhole)
+            *pNotWhole = true;
         return false;
     }
     textHash = Sha256::Of(text);

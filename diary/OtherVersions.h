@@ -32,5 +32,7 @@ bool SetMergedCopyAside(const OtherVersionFile& copy, std::string* newName, bool
 // (the writer would not give back its very bytes: an empty or cut file,
 // text that is no diary, another encoding): such a file is never taken for
 // a diary whose entries were removed.
+// `pNotWhole` tells a file that was read but is no diary of this folder
+// (to set aside) from one that could not be read (to leave as it is).
 bool ReadVersionRows(const std::string& path, const DiaryCodec& codec, std::vector<DiaryEntryText>& rows,
-                     std::string& textHash, std::string& error);
+                     std::string& textHash, std::string& error, bool* pNotWhole = nullptr);

@@ -46,6 +46,12 @@ std::string VersionMergeOutcome::Message() const
         names += (names.empty() ? "" : ", ") + BaseNameOf(copy.path);
     const int merged = added + changedEntries + removed;
     std::string text;
+    if (taken.empty() && !unreadable.empty() && notWhole.empty() && heldBack.empty()) {
+        // Only copies that could not be read: nothing was merged.
+        for (const std::string& name : unreadable)
+            text += (text.empty() ? "" : "\n\n") + name + " could not be merged and was left as it is.";
+        return text;
+    }
     if (!taken.empty()) {
         text = "Merged " + entries(merged) + " from another version of the diary (" + names + ").";
         if (merged == 0)
@@ -93,8 +99,12 @@ VersionMergeOutcome MergeWaitingVersions(std::vector<DiaryEntryText> ours, const
     for (const OtherVersionFile& copy : waiting) {
         std::vector<DiaryEntryText> theirs;
         std::string textHash, error;
-        if (!ReadVersionRows(copy.path, codec, theirs, textHash, error)) {
-            outcome.notWhole.push_back({copy, error, {}});
+        bool notWhole = false;
+        if (!ReadVersionRows(copy.path, codec, theirs, textHash, error, &notWhole)) {
+            if (notWhole)
+                outcome.notWhole.push_back({copy, error, {}});
+            else
+                outcome.unreadable.push_back(copy.path);
             continue;
         }
         // Velmora's own conflict copies came from this computer's run: what

@@ -2,16 +2,21 @@
 // folder, its output, exit status and the bytes it leaves on disk.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include "TestSupport.h"
 #include "diary/EditJournal.h"
+#include "diary/crypto/KeyedHeader.h"
 #include "platform/io/Sha256.h"
 
 namespace {
@@ -22,25 +27,20 @@ struct CommandRun {
     std::string err;
 };
 
-struct Surroundings {
-    QString dataHome;        // the command's XDG_DATA_HOME; empty: the test program's
-    rlim_t largestFile = 0;  // RLIMIT_FSIZE, as a full disk stops writes there; 0: none
+struct RunSetup {
+    std::string input = {};
+    QString inputFile = {};      // standard input from this file instead
+    std::int64_t dataLimit = 0;  // the command's RLIMIT_DATA in bytes; 0: as the test's
+    QString dataHome = {};       // the command's XDG_DATA_HOME; empty: the test program's
+    rlim_t largestFile = 0;      // RLIMIT_FSIZE, as a full disk stops writes there; 0: none
 };
 
-CommandRun Velmora(const QStringList& args, const std::string& input = {}, const Surroundings& around = {})
+CommandRun Velmora(const QStringList& args, const RunSetup& setup)
 {
     QProcess process;
-    if (around.largestFile > 0)
-        process.setChildProcessModifier([limit = around.largestFile] {
-            // Ignored, a write beyond the limit fails with EFBIG instead of
-            // ending the program.
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit size{limit, limit};
-            setrlimit(RLIMIT_FSIZE, &size);
-        });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!around.dataHome.isEmpty())
-        env.insert("XDG_DATA_HOME", around.dataHome);
+    if (!setup.dataHome.isEmpty())
+        env.insert("XDG_DATA_HOME", setup.dataHome);
     // A command needs no display.
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -48,12 +48,57 @@ CommandRun Velmora(const QStringList& args, const std::string& input = {}, const
     env.remove("LSAN_OPTIONS");
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(env);
+    if (!setup.inputFile.isEmpty())
+        process.setStandardInputFile(setup.inputFile);
+    const rlim_t data = static_cast<rlim_t>(setup.dataLimit);
+    const rlim_t size = setup.largestFile;
+    if (data > 0 || size > 0)
+        process.setChildProcessModifier([data, size] {
+            // The memory the command may take, as a smaller machine gives it.
+            if (data > 0) {
+                const struct rlimit limit = {data, data};
+                ::setrlimit(RLIMIT_DATA, &limit);
+            }
+            // The largest file, as a full disk stops writes there; ignored,
+            // the signal leaves the write failing with EFBIG.
+            if (size > 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const struct rlimit limit = {size, size};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        });
     process.start(VELMORA_PROGRAM, args);
-    process.write(input.data(), static_cast<qint64>(input.size()));
-    process.closeWriteChannel();
+    if (setup.inputFile.isEmpty()) {
+        process.write(setup.input.data(), static_cast<qint64>(setup.input.size()));
+        process.closeWriteChannel();
+    }
     process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+CommandRun Velmora(const QStringList& args, const std::string& input = {})
+{
+    return Velmora(args, RunSetup{input, {}, 0});
+}
+
+// AddressSanitizer reserves terabytes of address space for itself: a
+// program built with it does not start under a data limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMayLimitData = false;
+#else
+constexpr bool kMayLimitData = true;
+#endif
+
+// `sealed` (an encrypted vl.dat) with its key derivation cost changed and
+// its header's checksum made right again, as another program could write it.
+std::string WithKdfCost(std::string sealed, std::uint64_t passes, std::uint64_t memory)
+{
+    ParsedHeader parsed = ParseKeyedHeader(sealed, std::string_view("VLDIARY\0", 8), 4 + 24);
+    EXPECT_EQ(parsed.status, OpenStatus::Opened);
+    parsed.header.kdf.params = {passes, memory};
+    const std::string header = WriteKeyedHeader(std::string_view("VLDIARY\0", 8), parsed.header);
+    return header + sealed.substr(parsed.size);
 }
 
 const std::string kTwo = DiaryBytes({{"2004-07-12", "Trip", "Train"}, {"2004-07-09", "Dentist", "Check-up"}});
@@ -317,7 +362,7 @@ TEST_F(CliTest, ALookMakesNothingAndWaitsOnNoFifo)
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
     for (const QStringList& look : {QStringList{"search", "walk"}, QStringList{"export"}}) {
-        const CommandRun run = Velmora(look, {}, {data.path()});
+        const CommandRun run = Velmora(look, RunSetup{.dataHome = data.path()});
         EXPECT_LE(run.exitCode, 1) << run.err;
         EXPECT_TRUE(FolderEntries().empty()) << look.join(' ').toStdString();
         EXPECT_TRUE(QDir(data.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -338,8 +383,8 @@ TEST_F(CliTest, AFailedSaveNamesTheStepAndTheSystemsReason)
     WriteBytes("vl.dat", kTwo);
     const std::string longText(8000, 'x');
     const CommandRun run =
-        Velmora({"add", "--date", "2004-07-20", "--title", "Long", "--text", QString::fromStdString(longText)}, {},
-                {{}, 4096});
+        Velmora({"add", "--date", "2004-07-20", "--title", "Long", "--text", QString::fromStdString(longText)},
+                RunSetup{.largestFile = 4096});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("journal beside vl.dat: File too large (while writing the file)"), std::string::npos)
         << run.err;
@@ -372,4 +417,165 @@ TEST_F(CliTest, AnotherFoldersDiaryMergesAgainstItsOwnBase)
                                                  {"2004-07-12", "Trip", ""}}));
     EXPECT_FALSE(Exists(copy));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"d"});
+}
+
+// Whatever lies beside the diary under a conflict copy's name (a FIFO, a
+// link to one or to /dev/zero, a file larger than memory), merge neither
+// waits nor runs out of memory: the copy is left as it is, said in one
+// line, and vl.dat is unchanged.
+TEST_F(CliTest, MergeLeavesACopyThatIsNoFileOrTooLargeAsItIs)
+{
+    struct Case {
+        const char* name;  // the copy's
+        std::function<void()> make;
+        std::int64_t dataLimit;
+    };
+    const char* kSyncthing = "vl.sync-conflict-20261201-101010-ABCDEFG.dat";
+    const Case cases[] = {
+        {kSyncthing, [&] { ASSERT_EQ(::mkfifo(kSyncthing, 0600), 0); }, 0},
+        {"vl (conflicted copy 2026-12-01 101010).dat",
+         [] {
+             ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+             ASSERT_TRUE(QFile::link("fifo", "vl (conflicted copy 2026-12-01 101010).dat"));
+         },
+         0},
+        {"vl (Alice's conflicted copy 2026-12-01).dat",
+         [] { ASSERT_TRUE(QFile::link("/dev/zero", "vl (Alice's conflicted copy 2026-12-01).dat")); }, 0},
+        {"vl-backups/vl-2026-12-01-101010-conflict.dat",
+         [] {
+             ASSERT_TRUE(QDir().mkdir("vl-backups"));
+             WriteBytes("vl-backups/vl-2026-12-01-101010-conflict.dat", kTwo);
+             ASSERT_EQ(::truncate("vl-backups/vl-2026-12-01-101010-conflict.dat", std::int64_t{1} << 40), 0);
+         },
+         0},
+        // Two gigabytes where the command may take one: read whole, it
+        // would end the program halfway.
+        {kSyncthing,
+         [&] {
+             WriteBytes(kSyncthing, kTwo);
+             ASSERT_EQ(::truncate(kSyncthing, std::int64_t{2} << 30), 0);
+         },
+         std::int64_t{1} << 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dataLimit > 0 && !kMayLimitData)
+            continue;
+        for (const std::string& name : FolderEntries())
+            std::filesystem::remove_all(name);
+        WriteBytes("vl.dat", kTwo);
+        c.make();
+        struct stat before {};
+        ASSERT_EQ(::lstat(c.name, &before), 0);
+
+        const CommandRun run = Velmora({"merge"}, RunSetup{{}, {}, c.dataLimit});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "velmora: " + std::string(c.name) + " could not be merged and was left as it is.\n");
+        EXPECT_EQ(ReadBytes("vl.dat"), kTwo);
+        struct stat after {};
+        ASSERT_EQ(::lstat(c.name, &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_TRUE(KeptVersions().empty() || std::string(c.name).rfind("vl-backups/", 0) == 0)
+            << ::testing::PrintToString(KeptVersions());
+    }
+}
+
+// An import source or an entry's text that could hang the command or take
+// all memory is refused at once, in one line naming it; nothing in the
+// folder changes and nothing is made.
+TEST_F(CliTest, AnImportOrATextThatCouldHangOrExhaustMemoryIsRefused)
+{
+    WriteBytes("vl.dat", kTwo);
+    ASSERT_EQ(::mkfifo("fifo.json", 0600), 0);
+    WriteBytes("sparse.txt", "");
+    ASSERT_EQ(::truncate("sparse.txt", std::int64_t{1} << 40), 0);  // a terabyte, none of it on disk
+    ASSERT_TRUE(QDir().mkdir("rednotebook"));
+    WriteBytes("rednotebook/2024-01.txt", "1:\n  text: hello\n  Cat: &a [*a, *a]\n");
+    // Twenty entries of 100 MB each, made as they are read.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open("diary.db", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE entries (year INTEGER, month INTEGER, day INTEGER, version INTEGER, "
+                           "content AS (zeroblob(100000000)));"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                           "INSERT INTO entries (year, month, day, version) SELECT 2024, 1, i, 1 FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const std::vector<std::string> before = FolderEntries();
+    struct Case {
+        QStringList args;
+        RunSetup setup;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"import", "velmora-json", "fifo.json"}, {}, "velmora: fifo.json is not a regular file"},
+        {{"import", "almanah", "fifo.json"}, {}, "velmora: fifo.json is not a regular file"},
+        {{"import", "jrnl", "/dev/zero"}, {}, "velmora: /dev/zero is not a regular file"},
+        {{"import", "dayone", "sparse.txt"}, {}, "velmora: sparse.txt is too large to import (1048576 MB)"},
+        {{"import", "rednotebook", "rednotebook"}, {}, "velmora: rednotebook/2024-01.txt uses a YAML alias (at line 3)"},
+        {{"import", "almanah", "diary.db"}, {{}, {}, std::int64_t{1} << 30}, "velmora: diary.db is too large to import: its entries hold more than the "},
+        {{"add", "--date", "2004-07-20", "--title", "Long", "--text", "-"}, {{}, "sparse.txt", 0}, "velmora: the text on standard input is larger than Velmora can add with the memory it may use now ("},
+        // Without end: refused once more than the command may take has come.
+        {{"add", "--date", "2004-07-20", "--title", "Endless", "--text", "-"}, {{}, "/dev/zero", std::int64_t{1} << 30}, "velmora: the text on standard input is larger than Velmora can add with the memory it may use now ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        if (c.setup.dataLimit > 0 && !kMayLimitData)
+            continue;
+        const CommandRun run = Velmora(c.args, c.setup);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.rfind(c.says, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
+        EXPECT_EQ(ReadBytes("vl.dat"), kTwo);
+        EXPECT_EQ(FolderEntries(), before);
+    }
+}
+
+// What comes on the passphrase's descriptor is told for what it is: no
+// passphrase at all, or one longer than Velmora takes; a header asking
+// for a key derivation this version would never write is refused before
+// deriving (at 64 passes over 4 GiB that would take minutes), as another
+// program's.
+TEST_F(CliTest, APassphraseOrAKeyCostThatCannotBeUsedIsToldForWhatItIs)
+{
+    WriteBytes("vl.dat", kTwo);
+    // The longest passphrase taken, its line ended as on another system.
+    const std::string longest(1024, 'p');
+    const CommandRun encrypted = Velmora({"encrypt", "--passphrase-fd", "0"}, longest + "\r\n");
+    ASSERT_EQ(encrypted.exitCode, 0) << encrypted.err;
+    const CommandRun opened = Velmora({"export", "--format", "text", "--passphrase-fd", "0"}, longest + "\r\n");
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_NE(opened.out.find("Dentist"), std::string::npos) << opened.out;
+
+    const std::string sealed = ReadBytes("vl.dat");
+    struct Case {
+        const char* name;
+        std::string diary;
+        std::string input;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"nothing", sealed, "", "velmora: no passphrase was given: descriptor 0 gave an empty line or nothing\n"},
+        {"an empty line", sealed, "\n", "velmora: no passphrase was given: descriptor 0 gave an empty line or nothing\n"},
+        {"a byte too long", sealed, longest + "p\n",
+         "velmora: the passphrase on descriptor 0 is longer than 1024 bytes, the most Velmora takes\n"},
+        {"64 passes over 4 GiB", WithKdfCost(sealed, 64, std::uint64_t{4} << 30), longest + "\n",
+         "velmora: vl.dat cannot be opened: The file was encrypted by a newer version of Velmora or by another "
+         "program: its key derivation asks for 64 passes over 4096 MiB, and this version of Velmora derives with at "
+         "most 10 passes over 1024 MiB.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes("vl.dat", c.diary);
+        const std::vector<std::string> before = FolderEntries();
+        const CommandRun run = Velmora({"export", "--passphrase-fd", "0"}, c.input);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.says);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadBytes("vl.dat"), c.diary);
+        EXPECT_EQ(FolderEntries(), before);
+    }
 }

@@ -345,6 +345,11 @@ TEST_F(EncryptionTest, ADamagedDiaryAtStartNamesTheNewestBackupThatOpensAndChang
     std::string version = sealed;
     version[8] = 9;
     WithChecksumRight(version);
+    // 64 passes over 4 GiB: minutes and gigabytes to derive, more than
+    // this version ever writes.
+    std::string cost = sealed;
+    cost.replace(13, 16, std::string("\x40\0\0\0\0\0\0\0\0\0\0\0\x01\0\0\0", 16));
+    WithChecksumRight(cost);
     struct Case {
         const char* name;
         std::string bytes;
@@ -357,6 +362,9 @@ TEST_F(EncryptionTest, ADamagedDiaryAtStartNamesTheNewestBackupThatOpensAndChang
         {"cut short", sealed.substr(0, sealed.size() - 20), true, "The file is damaged"},
         {"a flipped byte in the header", header, false, "The file is damaged"},
         {"another format version", version, false, "format version 9"},
+        {"a key derivation cost beyond this version's", cost, false,
+         "The file was encrypted by a newer version of Velmora or by another program: its key derivation asks for 64 "
+         "passes over 4096 MiB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,10 @@
 // velmora add: one entry on top of the list, as Add puts it.
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 
 #include "app/cli/Arguments.h"
 #include "app/cli/Commands.h"
 #include "app/cli/PassphraseInput.h"
+#include "app/cli/TextInput.h"
 #include "diary/DiarySession.h"
 
 namespace {
@@ -45,9 +44,9 @@ int RunAdd(const CommandArgs& args)
         return Fail("a date and a title are one line each: no entry added");
     std::string text;
     if (arguments.Value("--text") == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        if (std::cin.bad())
-            return Fail("cannot read the text from standard input: no entry added");
+        std::string inputError;
+        if (!ReadTextFromStandardInput(text, inputError))
+            return Fail(inputError);
         text = TextFromInput(std::move(text));
     } else {
         text = TextFromInput(arguments.Value("--text"));

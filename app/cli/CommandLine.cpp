@@ -185,8 +185,8 @@ bool OpenFolderDiary(const Arguments& arguments, DiarySession::Mode mode, DiaryS
     session.SetUnlocker(DiarySession::UnlockWithPassphrases([&](int attempt) -> std::optional<Passphrase> {
         if (attempt > 1 && !input.FromTerminal())
             return std::nullopt;
-        return input.Next(attempt == 1 ? "Passphrase of vl.dat: " : "Wrong passphrase. Passphrase of vl.dat: ",
-                          inputError);
+        return input.Current(attempt == 1 ? "Passphrase of vl.dat: " : "Wrong passphrase. Passphrase of vl.dat: ",
+                             inputError);
     }));
     // A merge that would take out many entries is made only when asked for.
     if (arguments.Has("--allow-removals"))

@@ -10,10 +10,12 @@
 
 std::optional<Passphrase> PassphraseInput::Next(const char* prompt, std::string& error)
 {
+    bool tooLong = false;
     if (m_fd >= 0) {
-        std::optional<Passphrase> line = Passphrase::ReadLine(m_fd);
+        std::optional<Passphrase> line = Passphrase::ReadLine(m_fd, &tooLong);
         if (!line)
-            error = "cannot read a passphrase from descriptor " + std::to_string(m_fd);
+            error = tooLong ? "the passphrase on descriptor " + std::to_string(m_fd) + TooLong()
+                            : "cannot read a passphrase from descriptor " + std::to_string(m_fd);
         return line;
     }
     const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -31,13 +33,31 @@ std::optional<Passphrase> PassphraseInput::Next(const char* prompt, std::string&
     }
     const std::string_view text(prompt);
     [[maybe_unused]] const ssize_t shown = ::write(tty, text.data(), text.size());
-    std::optional<Passphrase> line = Passphrase::ReadLine(tty);
+    std::optional<Passphrase> line = Passphrase::ReadLine(tty, &tooLong);
     if (isTerminal)
         ::tcsetattr(tty, TCSAFLUSH, &before);
     ::close(tty);
     if (!line)
-        error = "no passphrase was read from the terminal";
+        error = tooLong ? "the passphrase typed" + TooLong() : "no passphrase was read from the terminal";
     return line;
+}
+
+std::optional<Passphrase> PassphraseInput::Current(const char* prompt, std::string& error)
+{
+    std::optional<Passphrase> passphrase = Next(prompt, error);
+    // Nothing (an empty line, or an input at its end) is no passphrase to
+    // try: deriving a key from it would only say that it is wrong.
+    if (passphrase && passphrase->empty()) {
+        error = m_fd >= 0 ? "no passphrase was given: descriptor " + std::to_string(m_fd) + " gave an empty line or nothing"
+                          : "no passphrase was given";
+        return std::nullopt;
+    }
+    return passphrase;
+}
+
+std::string PassphraseInput::TooLong()
+{
+    return " is longer than " + std::to_string(Passphrase::kMaxBytes) + " bytes, the most Velmora takes";
 }
 
 bool ParsePassphraseFd(const std::string& text, int* fd)

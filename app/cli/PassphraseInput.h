@@ -15,9 +15,13 @@ public:
     // The next passphrase: the next line of the descriptor, or the answer to
     // `prompt` on the terminal. nullopt (and `error` said) when there is none.
     std::optional<Passphrase> Next(const char* prompt, std::string& error);
+    // The passphrase of a diary to open: as Next, and an empty one is none.
+    std::optional<Passphrase> Current(const char* prompt, std::string& error);
     bool FromTerminal() const { return m_fd < 0; }
 
 private:
+    static std::string TooLong();
+
     int m_fd;
 };
 

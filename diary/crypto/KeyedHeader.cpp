@@ -108,7 +108,17 @@ ParsedHeader ParseKeyedHeader(std::string_view bytes, std::string_view magic, st
     header.salt = GetBytes(bytes, 45);
     header.check = GetBytes(bytes, 61);
     header.own = std::string(bytes.substr(77, ownSize));
-    if (!KdfParamsAccepted(header.kdf.params))
-        return Damaged("its key derivation settings are out of range");
-    return parsed;
+    switch (JudgeKdfParams(header.kdf.params)) {
+    case KdfCost::Accepted: return parsed;
+    case KdfCost::Invalid: return Damaged("its key derivation settings are out of range");
+    case KdfCost::Beyond: break;
+    }
+    // Refused before any memory is given to the derivation.
+    const KdfParams most = MostKdfParams();
+    const auto mib = [](std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MiB"; };
+    ParsedHeader beyond = Result(OpenStatus::OtherVersion, version);
+    beyond.problem = "its key derivation asks for " + std::to_string(header.kdf.params.opsLimit) + " passes over " +
+                     mib(header.kdf.params.memLimit) + ", and this version of Velmora derives with at most " +
+                     std::to_string(most.opsLimit) + " passes over " + mib(most.memLimit);
+    return beyond;
 }

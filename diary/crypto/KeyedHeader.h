@@ -40,7 +40,8 @@ std::string WriteKeyedHeader(std::string_view magic, const KeyedHeader& header);
 struct ParsedHeader {
     // Opened: `header` holds the fields and `size` the header's bytes.
     // NotEncrypted: `bytes` do not start with `magic`. Damaged: `problem`.
-    // OtherVersion: `version`.
+    // OtherVersion: `version` (and `problem` when a header of this version
+    // asks for a key derivation cost beyond this build's).
     OpenStatus status = OpenStatus::Damaged;
     bool needMore = false;  // `bytes` are a header's start: it may still be read whole
     std::size_t need = 0;   // then: the bytes it needs so far

@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include "platform/io/CoreDumps.h"
+
 static_assert(SecretKey::kSize >= crypto_pwhash_argon2id_BYTES_MIN);
 static_assert(std::tuple_size_v<Bytes16> == crypto_pwhash_argon2id_SALTBYTES);
 
@@ -9,8 +11,10 @@ namespace {
 
 bool g_leastCost = false;
 
-constexpr std::uint64_t kMostMemory = std::uint64_t{4} << 30;
-constexpr std::uint64_t kMostPasses = 64;
+// Above libsodium's "sensitive" cost (4 passes over 1 GiB), which a
+// later version might choose; far below what Argon2id allows.
+constexpr std::uint64_t kMostMemory = std::uint64_t{1} << 30;
+constexpr std::uint64_t kMostPasses = 10;
 
 }  // namespace
 
@@ -21,11 +25,24 @@ KdfParams DefaultKdfParams()
     return {crypto_pwhash_argon2id_OPSLIMIT_MODERATE, crypto_pwhash_argon2id_MEMLIMIT_MODERATE};
 }
 
+KdfCost JudgeKdfParams(const KdfParams& params)
+{
+    if (params.opsLimit < crypto_pwhash_argon2id_OPSLIMIT_MIN || params.opsLimit > crypto_pwhash_argon2id_OPSLIMIT_MAX ||
+        params.memLimit < crypto_pwhash_argon2id_MEMLIMIT_MIN || params.memLimit > crypto_pwhash_argon2id_MEMLIMIT_MAX)
+        return KdfCost::Invalid;
+    if (params.opsLimit > kMostPasses || params.memLimit > kMostMemory)
+        return KdfCost::Beyond;
+    return KdfCost::Accepted;
+}
+
 bool KdfParamsAccepted(const KdfParams& params)
 {
-    return params.opsLimit >= crypto_pwhash_argon2id_OPSLIMIT_MIN && params.opsLimit <= kMostPasses &&
-           params.memLimit >= crypto_pwhash_argon2id_MEMLIMIT_MIN && params.memLimit <= kMostMemory &&
-           params.memLimit <= crypto_pwhash_argon2id_MEMLIMIT_MAX;
+    return JudgeKdfParams(params) == KdfCost::Accepted;
+}
+
+KdfParams MostKdfParams()
+{
+    return {kMostPasses, kMostMemory};
 }
 
 void UseLeastKdfCostForTests(bool least)
@@ -46,6 +63,8 @@ std::optional<MasterKey> MasterKey::Create(Passphrase passphrase)
 std::optional<MasterKey> MasterKey::Derive(Passphrase passphrase, const KdfSettings& settings)
 {
     EnsureSodium();
+    // The key opens plain text that a core dump would write to disk.
+    ForbidCoreDumps();
     std::optional<SecretKey> secret;
     if (KdfParamsAccepted(settings.params)) {
         secret = SecretKey::Make([&](unsigned char* bytes) {

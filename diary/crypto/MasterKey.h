@@ -27,10 +27,17 @@ struct KdfSettings {
 // The cost a new passphrase gets: libsodium's "moderate" limits (3 passes
 // over 256 MiB), or the least cost when tests asked for it.
 KdfParams DefaultKdfParams();
-// Whether a file's parameters are ones this build derives with: within
-// Argon2id's limits, and at most 4 GiB and 64 passes, so that a damaged or
-// hostile header cannot make opening it take all memory or hours.
+// What a file's parameters are to this build. It derives only with a cost
+// it could have written itself (at most 10 passes over 1 GiB), so that a
+// header cannot make every opening take gigabytes and minutes before the
+// passphrase is even checked.
+enum class KdfCost { Accepted,
+                     Invalid,   // not a cost Argon2id takes: the header is damaged
+                     Beyond };  // Argon2id's, but more than this version writes: another program's
+KdfCost JudgeKdfParams(const KdfParams& params);
 bool KdfParamsAccepted(const KdfParams& params);
+// The most this build derives with.
+KdfParams MostKdfParams();
 
 // A seam for tests: new passphrases get the least cost Argon2id allows, so
 // that tests run fast. The program never calls it.

@@ -8,6 +8,9 @@ std::string DescribeOpenStatus(OpenStatus status, int version, std::string_view 
     case OpenStatus::NotEncrypted:
         return "The file is not encrypted.";
     case OpenStatus::OtherVersion:
+        if (!problem.empty())
+            return "The file was encrypted by a newer version of Velmora or by another program: " +
+                   std::string(problem) + ".";
         return "The file is encrypted in format version " + std::to_string(version) +
                ", which this version of Velmora cannot read.";
     case OpenStatus::WrongPassphrase:

@@ -32,8 +32,10 @@ std::optional<Passphrase> Passphrase::Take(std::string& text)
     return passphrase;
 }
 
-std::optional<Passphrase> Passphrase::ReadLine(int fd)
+std::optional<Passphrase> Passphrase::ReadLine(int fd, bool* tooLong)
 {
+    if (tooLong)
+        *tooLong = false;
     std::optional<Passphrase> passphrase(std::in_place);
     for (;;) {
         char c = 0;
@@ -44,8 +46,21 @@ std::optional<Passphrase> Passphrase::ReadLine(int fd)
             return std::nullopt;
         if (n == 0 || c == '\n')
             break;
-        if (!passphrase->Append(std::string_view(&c, 1)))
+        if (!passphrase->Append(std::string_view(&c, 1))) {
+            // A CR that ends the line is no part of it.
+            if (c == '\r' && passphrase->size() == kMaxBytes) {
+                char next = 0;
+                ssize_t more;
+                do {
+                    more = read(fd, &next, 1);
+                } while (more < 0 && errno == EINTR);
+                if (more == 0 || (more == 1 && next == '\n'))
+                    break;
+            }
+            if (tooLong)
+                *tooLong = true;
             return std::nullopt;
+        }
     }
     if (!passphrase->empty() && passphrase->data()[passphrase->size() - 1] == '\r')
         passphrase->m_buffer.data()[--passphrase->m_size] = 0;

@@ -25,8 +25,8 @@ public:
     // One line from a file descriptor (`--passphrase-fd`), read a byte at a
     // time so that nothing after the line is consumed: up to a line feed
     // (a CR before it dropped) or the end of the input. nullopt on a read
-    // error or a line longer than kMaxBytes.
-    static std::optional<Passphrase> ReadLine(int fd);
+    // error or a line longer than kMaxBytes (`tooLong` tells which).
+    static std::optional<Passphrase> ReadLine(int fd, bool* tooLong = nullptr);
 
     // Appends bytes as they are typed; false (and nothing appended) when the
     // passphrase would grow beyond kMaxBytes.

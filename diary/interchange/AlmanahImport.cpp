@@ -4,6 +4,10 @@
 // version 1 contents are GTK's serialised text buffer (an XML part after a
 // "GTKTEXTBUFFERCONTENTS-0001" header and its length) or plain text. Only the
 // text is kept. Almanah's tags and "important" marks are not.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include <QByteArray>
@@ -11,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <sqlite3.h>
 
+#include "diary/DiaryLimits.h"
 #include "diary/interchange/ImportSupport.h"
 #include "diary/interchange/Importers.h"
 #include "platform/io/FileSystem.h"
@@ -82,6 +87,49 @@ std::string NotADatabase(const std::string& path)
     return NotAnAlmanahDiary(path, "not an SQLite database; an encrypted diary must be opened in Almanah first");
 }
 
+// The longest value SQLite may make (its own most is 10^9 bytes).
+constexpr std::int64_t kSqliteMostLength = 1000 * 1000 * 1000;
+
+// Reading a diary of Almanah's takes some steps of SQLite's machine per row;
+// a query that takes billions is not reading one. Asked every
+// kStepsPerCall steps.
+constexpr int kStepsPerCall = 10000;
+struct QueryBudget {
+    std::int64_t calls = 0;
+    bool spent = false;
+    static int Spent(void* self)
+    {
+        auto* budget = static_cast<QueryBudget*>(self);
+        constexpr std::int64_t kMostCalls = 100 * 1000;  // 10^9 steps
+        budget->spent = ++budget->calls > kMostCalls;
+        return budget->spent ? 1 : 0;
+    }
+};
+
+std::string TakesTooLong(const std::string& path)
+{
+    return path + " was not read: reading its entries takes far longer than any diary's would";
+}
+
+// What "entries" is in the schema ("table", "view"; "virtual table" for a
+// table of a module's); empty when there is none or the schema cannot be read.
+std::string EntriesKind(sqlite3* db)
+{
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, sql FROM sqlite_master WHERE name = 'entries' COLLATE NOCASE", -1, &raw,
+                           nullptr) != SQLITE_OK)
+        return {};
+    std::unique_ptr<sqlite3_stmt, FinalizeStatement> statement(raw);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        return {};
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+    std::string kind = type ? type : "";
+    if (kind == "table" && sql && sqlite3_strnicmp(sql, "CREATE VIRTUAL", 14) == 0)
+        kind = "virtual table";
+    return kind;
+}
+
 }  // namespace
 
 ImportResult ImportAlmanah(const std::string& path)
@@ -92,11 +140,33 @@ ImportResult ImportAlmanah(const std::string& path)
         return ImportFailure(path + " is a folder: give Almanah's diary.db");
     if (!MayRead(path))
         return ImportFailure("cannot read " + path + ": permission denied");
+    // SQLite would wait on a FIFO as it opens it.
+    BoundedRead regular;
+    const int fd = OpenRegularFile(path, regular);
+    if (fd < 0)
+        return ImportFailure(WhySourceIsNotRead(path, regular));
+    ::close(fd);
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     std::unique_ptr<sqlite3, CloseDatabase> db(raw);
     if (opened != SQLITE_OK)
         return ImportFailure("cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)));
+
+    // Only a table Almanah made is read: a view (or a virtual table) by
+    // that name could run a query without end, and the schema's functions
+    // are not run on the file's word.
+    sqlite3_exec(db.get(), "PRAGMA trusted_schema = OFF;", nullptr, nullptr, nullptr);
+    const std::int64_t most = MostBytesToRead(kImportTimesTheFile);
+    sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, static_cast<int>(std::min<std::int64_t>(most, kSqliteMostLength)));
+    QueryBudget budget;
+    sqlite3_progress_handler(db.get(), kStepsPerCall, QueryBudget::Spent, &budget);
+    const std::string kind = EntriesKind(db.get());
+    if (budget.spent)
+        return ImportFailure(TakesTooLong(path));
+    if (kind.empty() && sqlite3_errcode(db.get()) == SQLITE_NOTADB)
+        return ImportFailure(NotADatabase(path));
+    if (kind != "table" && !kind.empty())
+        return ImportFailure(NotAnAlmanahDiary(path, "its entries are not a table but a " + kind));
 
     // Diaries from before the version column held version 1 contents.
     sqlite3_stmt* rawStatement = nullptr;
@@ -112,6 +182,7 @@ ImportResult ImportAlmanah(const std::string& path)
         return ImportFailure(NotAnAlmanahDiary(path, sqlite3_errmsg(db.get())));
 
     std::vector<DatedEntry> entries;
+    std::int64_t read = 0;
     int step;
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
         const int year = sqlite3_column_int(statement.get(), 0);
@@ -121,6 +192,10 @@ ImportResult ImportAlmanah(const std::string& path)
         const std::string_view content(static_cast<const char*>(blob),
                                        blob ? static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 3)) : 0);
         const int version = sqlite3_column_int(statement.get(), 4);
+        read += static_cast<std::int64_t>(content.size());
+        if (read > most)
+            return ImportFailure(path + " is too large to import: its entries hold more than the " + MegabytesText(most) +
+                                 " Velmora may read with the memory it may use now");
         const std::string date = DateText(year, month, day);
         if (date.empty())
             return ImportFailure(path + ": an entry has no real date (" + std::to_string(year) + "-" +
@@ -132,6 +207,8 @@ ImportResult ImportAlmanah(const std::string& path)
         if (!IsBlankEntry(entry))
             entries.push_back({date, std::move(entry)});
     }
+    if (budget.spent)
+        return ImportFailure(TakesTooLong(path));
     if (step != SQLITE_DONE)
         return ImportFailure(step == SQLITE_NOTADB ? NotADatabase(path)
                                                    : "cannot read " + path + ": " + sqlite3_errmsg(db.get()));

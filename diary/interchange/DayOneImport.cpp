@@ -5,6 +5,11 @@
 // photos. An entry's date is its day in its own time zone; its title is the
 // first line of the text without the heading marks and Markdown escapes,
 // and the text stays whole.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include <QDateTime>
@@ -12,6 +17,7 @@
 #include <QTimeZone>
 #include <zip.h>
 
+#include "diary/DiaryLimits.h"
 #include "diary/interchange/ImportSupport.h"
 #include "diary/interchange/Importers.h"
 #include "diary/interchange/JsonInput.h"
@@ -95,18 +101,50 @@ struct CloseEntry {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-// The journals of a .zip export: its .json files outside any folder.
-bool ReadArchive(const std::string& path, std::vector<Journal>& journals, std::string& error)
+// An entry that inflates more than this many times is no journal's text:
+// JSON of diary entries deflates three to ten times.
+constexpr zip_uint64_t kMostInflation = 100;
+constexpr zip_uint64_t kSmallEntry = zip_uint64_t{1} << 20;
+
+// Whether an entry may be inflated: its declared size within what is left
+// to read, and no more inflation than text has. Checked before inflating.
+bool MayInflate(const zip_stat_t& stat, const std::string& name, std::int64_t left, std::int64_t most,
+                std::string& error)
+{
+    if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE)) {
+        error = "cannot read " + name + ": the archive does not give its size";
+        return false;
+    }
+    if (stat.size > static_cast<zip_uint64_t>(left)) {
+        error = TooLargeToImport(name, static_cast<std::int64_t>(std::min<zip_uint64_t>(stat.size, INT64_MAX)), most);
+        return false;
+    }
+    if (stat.size > kSmallEntry && stat.size / kMostInflation > stat.comp_size) {
+        error = name + " would inflate from " + MegabytesText(static_cast<std::int64_t>(stat.comp_size)) + " to " +
+                MegabytesText(static_cast<std::int64_t>(stat.size)) +
+                ", more than any journal's text does: it was not read";
+        return false;
+    }
+    return true;
+}
+
+// The journals of a .zip export (`fd`, a regular file, is the archive's
+// and is closed): its .json files outside any folder.
+bool ReadArchive(int fd, const std::string& path, std::vector<Journal>& journals, std::string& error)
 {
     int code = 0;
-    std::unique_ptr<zip_t, CloseArchive> archive(zip_open(path.c_str(), ZIP_RDONLY, &code));
+    std::unique_ptr<zip_t, CloseArchive> archive(zip_fdopen(fd, 0, &code));
     if (!archive) {
+        ::close(fd);
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, code);
         error = "cannot read " + path + " as a ZIP archive: " + zip_error_strerror(&zipError);
         zip_error_fini(&zipError);
         return false;
     }
+    // The journals' text together, as a file to import would be.
+    const std::int64_t most = MostBytesToRead(kImportTimesTheFile);
+    std::int64_t left = most;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
@@ -116,15 +154,25 @@ bool ReadArchive(const std::string& path, std::vector<Journal>& journals, std::s
         if (name.find('/') != std::string::npos || name.size() < 6 || name.substr(name.size() - 5) != ".json")
             continue;
         Journal journal{path + ": " + name, {}};
+        if (!MayInflate(stat, journal.name, left, most, error))
+            return false;
         std::unique_ptr<zip_file_t, CloseEntry> file(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
+        // No more than the size declared, which was checked.
+        journal.bytes.reserve(static_cast<std::size_t>(stat.size));
         char buffer[1 << 16];
         zip_int64_t got = 0;
-        while (file && (got = zip_fread(file.get(), buffer, sizeof buffer)) > 0)
+        while (file && (got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
+            if (journal.bytes.size() + static_cast<std::size_t>(got) > stat.size) {
+                error = journal.name + " inflates to more than the archive says it holds: it was not read";
+                return false;
+            }
             journal.bytes.append(buffer, static_cast<std::size_t>(got));
+        }
         if (!file || got < 0) {
             error = "cannot read " + journal.name + ": " + zip_strerror(archive.get());
             return false;
         }
+        left -= static_cast<std::int64_t>(journal.bytes.size());
         journals.push_back(std::move(journal));
     }
     if (journals.empty()) {
@@ -138,16 +186,24 @@ bool ReadArchive(const std::string& path, std::vector<Journal>& journals, std::s
 
 ImportResult ImportDayOne(const std::string& path)
 {
-    std::vector<Journal> journals(1);
+    // A FIFO or a device is refused before anything waits on it; an
+    // archive is read a journal at a time, its photos never.
+    BoundedRead opened;
+    const int fd = OpenRegularFile(path, opened);
+    if (fd < 0)
+        return ImportFailure(WhySourceIsNotRead(path, opened));
+    char start[4] = {};
+    const bool isArchive = ::pread(fd, start, sizeof start, 0) == 4 && std::memcmp(start, "PK\x03\x04", 4) == 0;
+    std::vector<Journal> journals;
     std::string error;
-    if (!ReadSourceFile(path, journals[0].bytes, error))
-        return ImportFailure(error);
-    if (journals[0].bytes.compare(0, 4, "PK\x03\x04") == 0) {
-        journals.clear();
-        if (!ReadArchive(path, journals, error))
+    if (isArchive) {
+        if (!ReadArchive(fd, path, journals, error))
             return ImportFailure(error);
     } else {
-        journals[0].name = path;
+        ::close(fd);
+        journals.push_back({path, {}});
+        if (!ReadSourceFile(path, journals[0].bytes, error))
+            return ImportFailure(error);
     }
     std::vector<DatedEntry> entries;
     for (const Journal& journal : journals) {

@@ -5,11 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "diary/interchange/Utf8.h"
+#include "platform/io/BoundedRead.h"
 
 namespace {
 
@@ -58,38 +55,31 @@ std::string Shown(std::string_view value)
     return "\"" + OneLine(value.substr(0, end)) + (end < value.size() ? "...\"" : "\"");
 }
 
-bool ReadSourceFile(const std::string& path, std::string& bytes, std::string& error)
+bool ReadSourceFile(const std::string& path, std::string& bytes, std::string& error, int timesTheFile)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return false;
+    const std::int64_t most = MostBytesToRead(timesTheFile);
+    const BoundedRead read = ReadFileBounded(path, most, bytes);
+    if (read.result == BoundedRead::TooLarge)
+        error = TooLargeToImport(path, read.size, most);
+    else if (!read.Ok())
+        error = WhySourceIsNotRead(path, read);
+    return read.Ok();
+}
+
+std::string WhySourceIsNotRead(const std::string& path, const BoundedRead& read)
+{
+    switch (read.result) {
+    case BoundedRead::Folder: return path + " is a folder, not a file";
+    case BoundedRead::NotAFile: return path + " is not a regular file (a FIFO or a device cannot be imported)";
+    case BoundedRead::TooLarge: return path + " is too large to import";
+    default: return "cannot read " + path + ": " + std::strerror(read.error);
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        error = path + " is a folder, not a file";
-        return false;
-    }
-    bytes.clear();
-    if (info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error = "cannot read " + path + ": " + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
+}
+
+std::string TooLargeToImport(const std::string& path, std::int64_t size, std::int64_t most)
+{
+    return path + " is too large to import (" + MegabytesText(size) + "): Velmora may read at most " +
+           MegabytesText(most) + " of it with the memory it may use now";
 }
 
 std::string DateText(int year, int month, int day)

@@ -2,11 +2,14 @@
 // diary keeps them, and putting them in order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "diary/DiaryLimits.h"
 #include "diary/interchange/Import.h"
+#include "platform/io/BoundedRead.h"
 
 // Titles are cut at a word so that they keep at most this many characters.
 inline constexpr std::size_t kTitleChars = 80;
@@ -27,8 +30,16 @@ ImportResult ImportFailure(std::string message);
 // short when long.
 std::string Shown(std::string_view value);
 
-// The whole file. On failure, `error` says why in one line naming `path`.
-bool ReadSourceFile(const std::string& path, std::string& bytes, std::string& error);
+// The whole file. On failure, `error` says why in one line naming `path`:
+// also when it is no regular file (a FIFO is not waited for) or holds more
+// than the memory the program may use allows when reading it takes
+// `timesTheFile` times its size.
+bool ReadSourceFile(const std::string& path, std::string& bytes, std::string& error,
+                    int timesTheFile = kImportTimesTheFile);
+// Why a source was not read (not TooLarge: see below), in one line.
+std::string WhySourceIsNotRead(const std::string& path, const BoundedRead& read);
+// The message for a source of `size` bytes (more than `most`).
+std::string TooLargeToImport(const std::string& path, std::int64_t size, std::int64_t most);
 
 // "YYYY-MM-DD" when the day exists, else "".
 std::string DateText(int year, int month, int day);

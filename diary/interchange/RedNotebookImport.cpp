@@ -4,7 +4,10 @@
 // null for a category without entries). Categories go into the text as
 // RedNotebook's own plain export lists them.
 #include <algorithm>
+#include <cstdint>
+#include <streambuf>
 
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include "diary/interchange/ImportSupport.h"
@@ -45,15 +48,84 @@ void AppendCategoryEntries(std::string& out, const YAML::Node& entries, const st
     }
 }
 
+// Bytes read as a stream, in place.
+class BytesBuffer : public std::streambuf {
+public:
+    explicit BytesBuffer(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+};
+
+// What is refused in a month file before its nodes are built. An alias
+// (*name): RedNotebook writes none; one that refers to its own node makes
+// the node tree a loop, and nested ones multiply, so that a few lines
+// stand for gigabytes. And more nodes than any month has: each takes
+// hundreds of bytes, and a file of tiny ones would take hundreds of times
+// its size.
+class MonthScan : public YAML::EventHandler {
+public:
+    // A month of 31 days, each with its text and categories of many entries.
+    static constexpr std::int64_t kMostNodes = 100000;
+    struct TooManyNodes {};
+
+    bool aliasFound = false;
+    YAML::Mark aliasAt;
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override
+    {
+        if (!aliasFound)
+            aliasAt = mark;
+        aliasFound = true;
+    }
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override { Count(); }
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override { Count(); }
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
+    {
+        Count();
+    }
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
+    {
+        Count();
+    }
+    void OnMapEnd() override {}
+
+private:
+    void Count()
+    {
+        if (++m_nodes > kMostNodes)
+            throw TooManyNodes{};
+    }
+    std::int64_t m_nodes = 0;
+};
+
 // One month file's days, appended to `entries`.
 bool ReadMonth(const std::string& file, int year, int month, std::vector<DatedEntry>& entries, std::string& error)
 {
+    // yaml-cpp holds a token or a node of hundreds of bytes for every few
+    // bytes of the file: 40 MB of a flow list ("[a,a,...]") took 5.4 GB.
+    constexpr int kYamlTimesTheFile = 256;
     std::string bytes;
-    if (!ReadSourceFile(file, bytes, error))
+    if (!ReadSourceFile(file, bytes, error, kYamlTimesTheFile))
         return false;
     YAML::Node days;
     try {
+        BytesBuffer buffer(bytes);
+        std::istream stream(&buffer);
+        YAML::Parser parser(stream);
+        MonthScan scan;
+        while (!scan.aliasFound && parser.HandleNextDocument(scan)) {
+        }
+        if (scan.aliasFound) {
+            error = file + " uses a YAML alias (at line " + std::to_string(scan.aliasAt.line + 1) +
+                    "), which RedNotebook does not write: it was not read";
+            return false;
+        }
         days = YAML::Load(bytes);
+    } catch (const MonthScan::TooManyNodes&) {
+        error = file + " holds more than " + std::to_string(MonthScan::kMostNodes) +
+                " YAML nodes, more than any RedNotebook month: it was not read";
+        return false;
     } catch (const YAML::Exception& e) {
         error = file + " is not valid YAML (" + e.msg + " at line " + std::to_string(e.mark.line + 1) + ")";
         return false;

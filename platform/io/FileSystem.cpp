@@ -12,7 +12,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/io/HugePages.h"
+#include "platform/io/BoundedRead.h"
+#include "platform/io/Memory.h"
 #include "platform/io/WriteFaults.h"
 
 namespace {
@@ -227,40 +228,9 @@ bool LinkOrCopyFile(const std::string& from, const std::string& to)
 
 bool ReadWholeFile(const std::string& name, std::string& bytes)
 {
-    bytes.clear();
-    // Not waiting for a writer, as opening a FIFO would: only a regular
-    // file is read (a FIFO, a device or a socket could block or never end).
-    const int fd = OpenRetrying(name.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return false;
-    }
-    // One allocation.
-    if (st.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
-        PreferHugePages(bytes);
-    }
-    constexpr std::size_t kPiece = std::size_t(1) << 20;
-    bool ok = true;
-    for (;;) {
-        const std::size_t have = bytes.size();
-        const std::size_t room = bytes.capacity() > have ? bytes.capacity() - have : 0;
-        bytes.resize(have + (room > 0 ? std::min(room, kPiece) : kPiece));
-        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        bytes.resize(have + (n > 0 ? static_cast<std::size_t>(n) : 0));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-    }
-    ::close(fd);
-    return ok;
+    // Not a FIFO or a device a sync tool or a typo put there, nor more than
+    // the memory the program may take.
+    return ReadFileBounded(name, AfxUsableMemory(), bytes).Ok();
 }
 
 std::string UserDataFolder(const std::string& program)

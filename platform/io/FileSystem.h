@@ -52,8 +52,8 @@ bool SyncFolder(const std::string& folder);
 // allows it, else a durable copy, readable and writable by its owner at most
 // and never more than `from` is. `to` must not exist.
 bool LinkOrCopyFile(const std::string& from, const std::string& to);
-// The whole file as bytes; false when it cannot be read or is not a
-// regular file (it is never waited for, as a FIFO would make a reader wait).
+// The whole file as bytes; false when it cannot be read, is no regular file
+// (a FIFO, a device) or is larger than the memory the program may take.
 bool ReadWholeFile(const std::string& name, std::string& bytes);
 
 // The user's data folder for the program (XDG_DATA_HOME/<program>, by

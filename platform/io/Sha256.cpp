@@ -1,11 +1,12 @@
 #include "platform/io/Sha256.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include <openssl/evp.h>
+
+#include "platform/io/BoundedRead.h"
 
 // A step of OpenSSL that fails (it can only lack memory) spoils the hash:
 // its digest is then empty, which equals no real digest, so a file is never
@@ -60,7 +61,9 @@ std::string Sha256::Hex(std::string_view digest)
 
 bool Sha256::OfFile(const std::string& name, std::string& digest)
 {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO put in the file's place would never end.
+    BoundedRead opened;
+    const int fd = OpenRegularFile(name, opened);
     if (fd < 0)
         return false;
     Sha256 hash;

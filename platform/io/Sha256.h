@@ -19,7 +19,8 @@ public:
     // Of one piece of bytes.
     static std::string Of(std::string_view bytes);
     static std::string Hex(std::string_view digest);
-    // Of a whole file, read in pieces; false when it cannot be read.
+    // Of a whole file, read in pieces; false when it cannot be read or is no
+    // regular file (a FIFO is not waited for).
     static bool OfFile(const std::string& name, std::string& digest);
 
 private:

@@ -3,7 +3,11 @@
 // versions, the key reused for copies), the journal's sealed records, and
 // the passphrase buffer. Keys are derived at the least cost (the tests' seam).
 #include <sodium.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -249,37 +253,83 @@ TEST_F(CryptoTest, TheStreamingReaderGivesNothingFromBeyondTheDamage)
 }
 
 // A header of a version this build does not know is named, whatever its
-// layout; one whose checksum holds but whose fields are not Velmora's is
-// damaged, and is refused before any memory is given to the derivation.
+// layout. One of this version whose key derivation costs more than this
+// build would ever write (10 passes, 1 GiB) is named as another program's;
+// one whose fields are not Velmora's at all is damaged. Each is refused
+// before any memory is given to the derivation: deriving at 64 passes over
+// 4 GiB would take minutes and gigabytes.
 TEST_F(CryptoTest, OtherVersionsAreNamedAndForeignSettingsRefused)
 {
     const std::string sealed = SealDiary(*key, kDiary);
-    std::string hugeMemory = sealed.substr(12, kHeaderSize - 16 - 12);
-    hugeMemory.replace(21 - 12, 8, std::string("\0\0\0\0\0\x01\0\0", 8));  // 1 TiB
+    const auto withCost = [&](std::uint64_t passes, std::uint64_t memory) {
+        std::string fields = sealed.substr(12, kHeaderSize - 16 - 12);
+        std::string cost;
+        PutLE(cost, passes, 8);
+        PutLE(cost, memory, 8);
+        fields.replace(13 - 12, cost.size(), cost);
+        return HeaderOfVersion(1, kHeaderSize - 16, fields) + sealed.substr(kHeaderSize);
+    };
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
 
     struct Case {
         const char* name;
         std::string bytes;
         OpenStatus status;
         int version;
+        const char* says;
     };
     const std::vector<Case> cases = {
-        {"version 2, same layout", HeaderOfVersion(2, kHeaderSize - 16, sealed.substr(12, kHeaderSize - 28)) + sealed.substr(kHeaderSize), OpenStatus::OtherVersion, 2},
-        {"version 300, a longer header", HeaderOfVersion(300, 400) + "data", OpenStatus::OtherVersion, 300},
-        {"version 1, a shorter header", HeaderOfVersion(1, 40) + sealed.substr(kHeaderSize), OpenStatus::Damaged, 0},
-        {"version 1, 1 TiB of memory", HeaderOfVersion(1, kHeaderSize - 16, hugeMemory) + sealed.substr(kHeaderSize), OpenStatus::Damaged, 0},
-        {"a plain diary", kDiary, OpenStatus::NotEncrypted, 0},
-        {"an empty diary", "", OpenStatus::NotEncrypted, 0},
+        {"version 2, same layout", HeaderOfVersion(2, kHeaderSize - 16, sealed.substr(12, kHeaderSize - 28)) + sealed.substr(kHeaderSize), OpenStatus::OtherVersion, 2, "encrypted in format version 2,"},
+        {"version 300, a longer header", HeaderOfVersion(300, 400) + "data", OpenStatus::OtherVersion, 300, "encrypted in format version 300,"},
+        {"version 1, a shorter header", HeaderOfVersion(1, 40) + sealed.substr(kHeaderSize), OpenStatus::Damaged, 0, "its header is damaged"},
+        {"version 1, 64 passes over 4 GiB", withCost(64, 4 * kGiB), OpenStatus::OtherVersion, 1, "by a newer version of Velmora or by another program: its key derivation asks for 64 passes over 4096 MiB, and this version of Velmora derives with at most 10 passes over 1024 MiB"},
+        {"version 1, 1 TiB of memory", withCost(3, 1024 * kGiB), OpenStatus::OtherVersion, 1, "asks for 3 passes over 1048576 MiB"},
+        {"version 1, 11 passes", withCost(11, kGiB), OpenStatus::OtherVersion, 1, "asks for 11 passes over 1024 MiB"},
+        {"version 1, a byte more than 1 GiB", withCost(10, kGiB + 1), OpenStatus::OtherVersion, 1, "asks for 10 passes over 1025 MiB"},
+        {"version 1, less memory than Argon2id takes", withCost(3, 1024), OpenStatus::Damaged, 0, "its key derivation settings are out of range"},
+        {"version 1, no pass", withCost(0, 8 << 20), OpenStatus::Damaged, 0, "its key derivation settings are out of range"},
+        {"a plain diary", kDiary, OpenStatus::NotEncrypted, 0, "not encrypted"},
+        {"an empty diary", "", OpenStatus::NotEncrypted, 0, "not encrypted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const OpenedDiary opened = OpenSealedDiary(c.bytes, Pass("correct horse"));
         EXPECT_EQ(opened.status, c.status) << opened.Describe();
         EXPECT_EQ(LooksSealed(c.bytes), c.status != OpenStatus::NotEncrypted);
-        if (c.status == OpenStatus::OtherVersion) {
-            EXPECT_EQ(opened.version, c.version);
-            EXPECT_NE(opened.Describe().find("format version " + std::to_string(c.version) + ","), std::string::npos);
-        }
+        EXPECT_EQ(opened.version, c.version);
+        EXPECT_NE(opened.Describe().find(c.says), std::string::npos) << opened.Describe();
+    }
+    // The most this build derives with is taken.
+    EXPECT_TRUE(KdfParamsAccepted({10, kGiB}));
+    EXPECT_TRUE(KdfParamsAccepted(MostKdfParams()));
+}
+
+// Once a passphrase becomes a key, the plain text it opens must not reach a
+// core file: the process is no longer dumpable, its core size is nothing.
+TEST_F(CryptoTest, MakingAKeyFromAPassphraseForbidsCoreDumps)
+{
+    const std::string sealed = SealDiary(*key, kDiary);
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a new passphrase", [] { return MasterKey::Create(Pass("new horse")).has_value(); }},
+        {"opening a diary", [&] { return OpenSealedDiary(sealed, Pass("correct horse")).status == OpenStatus::Opened; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As before any key was made (the fixture made one).
+        ASSERT_EQ(::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0), 0);
+        struct rlimit core {};
+        ASSERT_EQ(::getrlimit(RLIMIT_CORE, &core), 0);
+        core.rlim_cur = core.rlim_max;
+        ASSERT_EQ(::setrlimit(RLIMIT_CORE, &core), 0);
+
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+        ASSERT_EQ(::getrlimit(RLIMIT_CORE, &core), 0);
+        EXPECT_EQ(core.rlim_cur, 0u);
     }
 }
 

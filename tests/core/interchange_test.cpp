@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <zip.h>
 
 #include "diary/interchange/Export.h"
 #include "diary/interchange/Import.h"
@@ -140,6 +144,33 @@ std::string GtkTextBuffer(const std::string& xml)
     const std::size_t n = xml.size();
     bytes += {static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8), static_cast<char>(n)};
     return bytes + xml;
+}
+
+// A .zip of the files given, each deflated as Day One's export is.
+void MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& files)
+{
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr) << error;
+    for (const auto& [name, bytes] : files) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        ASSERT_NE(source, nullptr);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << zip_strerror(archive);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+// Where a ZIP's headers give an entry's inflated size, for one entry's archive.
+void SetDeclaredSize(std::string& zip, std::uint32_t size)
+{
+    const auto put = [&](std::size_t at) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = static_cast<char>(size >> (8 * i));
+    };
+    put(zip.find("PK\x03\x04") + 22);  // the local header
+    put(zip.find("PK\x01\x02") + 24);  // the central directory's
 }
 
 }  // namespace
@@ -445,4 +476,109 @@ TEST_F(InterchangeTest, EncryptedDiariesAreRefusedWithWhatToDo)
     EXPECT_NE(lifeograph.error.find("is an encrypted Lifeograph diary: remove its password in Lifeograph"),
               std::string::npos)
         << lifeograph.error;
+}
+
+// Whatever a typo or another program puts where a source is named (a FIFO,
+// a device, a file larger than memory, a ZIP bomb, YAML that expands
+// without end, a database whose entries are a query that never ends), the
+// import neither waits nor runs out of memory: it refuses at once, in one
+// line naming the file.
+TEST_F(InterchangeTest, SourcesThatCouldHangOrExhaustMemoryAreRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("fifo", PathOf("link").c_str()), 0);
+    Write("sparse", "");
+    ASSERT_EQ(::truncate(PathOf("sparse").c_str(), std::int64_t{1} << 40), 0);  // a terabyte, none of it on disk
+    fs::create_directories(m_folder / "fifos");
+    ASSERT_EQ(::mkfifo(PathOf("fifos/2024-01.txt").c_str(), 0600), 0);
+    fs::create_directories(m_folder / "zeros");
+    ASSERT_EQ(::symlink("/dev/zero", PathOf("zeros/2024-01.txt").c_str()), 0);
+    fs::create_directories(m_folder / "huge");
+    ASSERT_EQ(::symlink(PathOf("sparse").c_str(), PathOf("huge/2024-01.txt").c_str()), 0);
+
+    Write("self/2024-01.txt", "1:\n  text: hello\n  Cat: &a [*a, *a]\n");
+    std::string bomb = "1:\n  text: hello\n  a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int i = 1; i < 9; ++i) {
+        bomb += "  a" + std::to_string(i) + ": &a" + std::to_string(i) + " [";
+        for (int j = 0; j < 10; ++j)
+            bomb += (j ? ", *a" : "*a") + std::to_string(i - 1);
+        bomb += "]\n";
+    }
+    Write("bomb/2024-01.txt", bomb);
+    std::string many = "1:\n  text: hello\n  Cat:\n";
+    for (int i = 0; i < 100001; ++i)
+        many += "    e" + std::to_string(i) + ": null\n";
+    Write("many/2024-01.txt", many);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(PathOf("view.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE VIEW entries AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                           "SELECT 2024 AS year, 1 AS month, 1 AS day, 'day ' || i AS content, 1 AS version FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(sqlite3_open(PathOf("virtual.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE VIRTUAL TABLE entries USING fts4(year, month, day, content, version);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    // 16 MiB of spaces deflate to some 16 KiB: no journal's text does that.
+    const std::string spaces = "{\"entries\": [" + std::string(16 << 20, ' ') + "]}";
+    MakeZip(PathOf("bomb.zip"), {{"Journal.json", spaces}});
+    // An entry that inflates to more than its headers say.
+    std::string text = "{\"entries\": [], \"padding\": \"";
+    for (int i = 0; text.size() < (3 << 20); ++i)
+        text += std::to_string(i * 7919 % 100003) + " ";
+    text += "\"}";
+    MakeZip(PathOf("lies.zip"), {{"Journal.json", text}});
+    std::string lies = ReadFile(PathOf("lies.zip"));
+    SetDeclaredSize(lies, 2 << 20);
+    Write("lies.zip", lies);
+
+    const std::string notAFile = " is not a regular file";
+    const std::string tooLarge = " is too large to import (1048576 MB)";
+    const struct {
+        ImportFormat format;
+        std::string source;
+        std::string message;  // the error goes on so after the source's name
+    } cases[] = {
+        {ImportFormat::VelmoraJson, "fifo", notAFile},
+        {ImportFormat::VelmoraJson, "link", notAFile},
+        {ImportFormat::VelmoraJson, "/dev/zero", notAFile},
+        {ImportFormat::VelmoraJson, "sparse", tooLarge},
+        {ImportFormat::Jrnl, "fifo", notAFile},
+        {ImportFormat::Jrnl, "/dev/urandom", notAFile},
+        {ImportFormat::Jrnl, "sparse", tooLarge},
+        {ImportFormat::Lifeograph, "link", notAFile},
+        {ImportFormat::Lifeograph, "sparse", tooLarge},
+        {ImportFormat::MiniDiary, "fifo", notAFile},
+        {ImportFormat::MiniDiary, "sparse", tooLarge},
+        {ImportFormat::DayOne, "fifo", notAFile},
+        {ImportFormat::DayOne, "/dev/zero", notAFile},
+        {ImportFormat::DayOne, "sparse", tooLarge},
+        {ImportFormat::DayOne, "bomb.zip", ": Journal.json would inflate from 1 MB to 17 MB, more than any journal's text does"},
+        {ImportFormat::DayOne, "lies.zip", ": Journal.json inflates to more than the archive says it holds"},
+        {ImportFormat::RedNotebook, "fifos", "/2024-01.txt" + notAFile},
+        {ImportFormat::RedNotebook, "zeros", "/2024-01.txt" + notAFile},
+        {ImportFormat::RedNotebook, "huge", "/2024-01.txt is too large to import"},
+        {ImportFormat::RedNotebook, "self", "/2024-01.txt uses a YAML alias (at line 3), which RedNotebook does not write"},
+        {ImportFormat::RedNotebook, "bomb", "/2024-01.txt uses a YAML alias (at line 4)"},
+        {ImportFormat::RedNotebook, "many", "/2024-01.txt holds more than 100000 YAML nodes"},
+        {ImportFormat::Almanah, "fifo", notAFile},
+        {ImportFormat::Almanah, "link", notAFile},
+        {ImportFormat::Almanah, "/dev/zero", notAFile},
+        {ImportFormat::Almanah, "view.db", " is not an Almanah diary (its entries are not a table but a view)"},
+        {ImportFormat::Almanah, "virtual.db", " is not an Almanah diary (its entries are not a table but a virtual table)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string source = c.source.front() == '/' ? c.source : PathOf(c.source);
+        const ImportResult result = ImportDiary(c.format, source);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.entries.empty());
+        EXPECT_NE(result.error.find(source + c.message), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    }
 }

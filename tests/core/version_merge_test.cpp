@@ -1,7 +1,11 @@
 // Other versions of the diary in its folder: merged against this computer's
 // base, saved at once, set aside; a merge cut short by a crash runs again
 // to the same result.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <random>
 
 #include "CoreSupport.h"
@@ -225,5 +229,43 @@ TEST_F(VersionMergeTest, ADamagedOrPartialCopyRemovesNoEntry)
         for (int i = 0; i < 12; ++i)
             AddAndSave("2004-08-01", "Later " + std::to_string(i));
         EXPECT_EQ(ReadBytes(kept), ours);
+    }
+}
+
+// What a sync tool (or a typo) leaves under a copy's name may be no file at
+// all, or larger than memory: opening the diary neither waits on it nor
+// reads it, the copy is left as it is and the user is told, in one line.
+TEST_F(VersionMergeTest, ACopyThatIsNoFileOrTooLargeIsLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo(kCopy, 0600), 0); }},
+        {"a link to a FIFO",
+         [] {
+             ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+             ASSERT_EQ(::symlink("fifo", kCopy), 0);
+         }},
+        {"a link to /dev/zero", [] { ASSERT_EQ(::symlink("/dev/zero", kCopy), 0); }},
+        {"a sparse terabyte",
+         [] {
+             WriteBytes(kCopy, "");
+             ASSERT_EQ(::truncate(kCopy, std::int64_t{1} << 40), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(kCopy);
+        ::unlink("fifo");
+        WriteBytes("vl.dat", DiaryBytes({{"2004-07-12", "Trip", ""}}));
+        c.make();
+        std::vector<std::string> notes;
+        EXPECT_EQ(Open(&notes), std::vector<std::string>{"Trip"});
+        EXPECT_EQ(notes, std::vector<std::string>{std::string(kCopy) + " could not be merged and was left as it is."});
+        struct stat left {};
+        EXPECT_EQ(::lstat(kCopy, &left), 0);
+        EXPECT_TRUE(KeptVersions().empty()) << ::testing::PrintToString(KeptVersions());
     }
 }
