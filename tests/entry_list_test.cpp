@@ -109,7 +109,7 @@ TEST_F(EntryListTest, ReversingMovesTextsButNotTheSelection)
 TEST_F(EntryListTest, ColumnWidthsKeptUpToDateEqualAFullMeasurement)
 {
     Open();
-    ListModel* model = dlg->m_list.View()->Model();
+    ListView* view = dlg->m_list.View();
     // Pieces that measure differently added up than shaped as a whole, if
     // done wrong: a ligature (ff), letters with marks, emoji sequences, a
     // script that is shaped, bytes that are not UTF-8, line breaks.
@@ -168,16 +168,16 @@ TEST_F(EntryListTest, ColumnWidthsKeptUpToDateEqualAFullMeasurement)
         }
     }
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(model->WidestCell(c), model->MeasureWidestCell(c)) << "column " << c;
+        EXPECT_EQ(view->WidestCell(c), view->MeasureWidestCell(c)) << "column " << c;
     // Each cell, not only the widest, measures as its shown text does, to
     // the fraction of a pixel.
-    TextWidthMeter meter(dlg->m_list.View()->font());
+    TextWidthMeter meter(view->font());
     for (int r = 0; r < dlg->m_list.GetItemCount(); ++r) {
         for (int c = 0; c < 3; ++c) {
-            const std::string_view cell = model->Cell(r, c);
+            const std::string_view cell = view->ItemText(r, c);
             ASSERT_EQ(meter.Advance(cell), meter.AdvanceWhole(cell)) << std::string(cell);
         }
     }
     dlg->AutoSizeColumns();
-    EXPECT_GE(dlg->m_list.GetColumnWidth(0), model->MeasureWidestCell(0));
+    EXPECT_GE(dlg->m_list.GetColumnWidth(0), view->MeasureWidestCell(0));
 }

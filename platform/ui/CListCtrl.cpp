@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
 
 int CHeaderCtrl::GetItemCount() const
@@ -25,7 +26,7 @@ void CListCtrl::Detach()
 
 int CListCtrl::GetItemCount() const
 {
-    return m_pView ? m_pView->GetItemCount() : 0;
+    return m_pView ? m_pView->Model()->RowCount() : 0;
 }
 
 int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& text, UINT, UINT, int, LPARAM)
@@ -62,7 +63,7 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const
 
 std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const
 {
-    return m_pView ? m_pView->ItemText(nItem, nSubItem) : std::string_view();
+    return m_pView ? m_pView->Model()->Cell(nItem, nSubItem) : std::string_view();
 }
 
 BOOL CListCtrl::DeleteItem(int nItem)
