@@ -47,10 +47,7 @@ public:
     void AutoSizeColumns();
     void RefreshEntryCount();
     void CopyRowToFields(int nRow);
-    void InsertRowFromFields();
     void ClearFields();
-    void ReverseRows();
-    void ExchangeRows(int nRowA, int nRowB);
 
     // The diary file.
     void LoadDiary();
@@ -65,8 +62,8 @@ public:
 
     // Whole-file helpers and the HTML report.
     CString LoadTextFile(CString strFileName);
-    int SaveTextFile(CString strFileName, CString strText);
-    // A file written from parts one after the other, as SaveTextFile writes one.
+    // A file written from parts one after the other; 1 when every byte
+    // reached the disk, else -1 (after a message box).
     int SaveTextParts(const CString& strFileName, const std::vector<std::string_view>& parts);
     void OnOutput();
     void GenerateReport();
@@ -106,7 +103,6 @@ public:
     BOOL OnInitDialog() override;
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
-    HCURSOR OnQueryDragIcon();
     void OnDestroy();
 
     static const AFX_MSGMAP* GetThisMessageMap();

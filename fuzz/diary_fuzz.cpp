@@ -54,7 +54,7 @@ void WriteDiary(const std::string& name, const std::vector<DiaryEntryText>& entr
         std::abort();
     DiaryWriter writer(file);
     for (const DiaryEntryText& e : entries)
-        writer.Entry(e.strDate, e.strTitle, e.strText);
+        writer.Entry(e.strDate.view(), e.strTitle.view(), e.strText.view());
     if (!file.close())
         std::abort();
 }

@@ -10,10 +10,10 @@
 
 class EntryListTest : public DiaryTest {
 protected:
-    void InsertFields(const CString& date, const CString& title, const CString& text)
+    void Add(const CString& date, const CString& title, const CString& text)
     {
         SetFields(date, title, text);
-        dlg->InsertRowFromFields();
+        dlg->OnAdd();
     }
     int HeadingWidth(int column) const
     {
@@ -43,17 +43,18 @@ TEST_F(EntryListTest, ColumnsOfAnEmptyListFitTheirHeadingsAndTheLastFillsTheList
 TEST_F(EntryListTest, InsertingPutsTheNewEntryOnTopAndRefreshesTheCount)
 {
     Open();
-    InsertFields("2004-01-01", "A", "a");
-    InsertFields("2004-01-02", "B", "b");
+    Add("2004-01-01", "A", "a");
+    Add("2004-01-02", "B", "b");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-02|B|b", "2004-01-01|A|a"}));
     EXPECT_EQ(Field(IDC_ENTRIES).str(), "2");
     EXPECT_EQ(dlg->m_strDate.str(), "2004-01-02");  // the field record is not cleared
 
-    boxes.shown.clear();
-    InsertFields("", "no date", "none");
+    EXPECT_TRUE(boxes.shown.empty());
+
+    Add("", "no date", "none");  // Add says a date is missing and adds nothing
     EXPECT_EQ(dlg->m_list.GetItemCount(), 2);
     EXPECT_EQ(Field(IDC_TITLE).str(), "no date");
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 TEST_F(EntryListTest, RefreshingTheCountShowsTheFieldRecordAgain)
@@ -88,28 +89,32 @@ TEST_F(EntryListTest, ReversingMovesTextsButNotTheSelection)
 {
     Open();
     Show();
+    // One date: the Date column stands ascending whatever the order, so
+    // every sort by it reverses the list.
     for (const char* d : {"A", "B", "C", "D"})
-        InsertFields(d, d, d);
+        Add("2004-01-01", d, d);
     // Rows are D C B A; select the second row as a user would.
     ClickRow(1);
     ASSERT_EQ(dlg->m_list.GetSelectionMark(), 1);
-    dlg->ReverseRows();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"A|A|A", "B|B|B", "C|C|C", "D|D|D"}));
+    dlg->SortByColumn(0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-01|A|A", "2004-01-01|B|B", "2004-01-01|C|C",
+                                                "2004-01-01|D|D"}));
     EXPECT_EQ(dlg->m_list.GetSelectionMark(), 1);
     EXPECT_EQ(dlg->m_list.View()->selectionModel()->selectedRows().value(0).row(), 1);
-    dlg->ReverseRows();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"D|D|D", "C|C|C", "B|B|B", "A|A|A"}));
+    dlg->SortByColumn(0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-01|D|D", "2004-01-01|C|C", "2004-01-01|B|B",
+                                                "2004-01-01|A|A"}));
 
     dlg->m_list.DeleteItem(0);  // three rows: the middle one stays
-    dlg->ReverseRows();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"A|A|A", "B|B|B", "C|C|C"}));
+    dlg->SortByColumn(0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-01|A|A", "2004-01-01|B|B", "2004-01-01|C|C"}));
     EXPECT_EQ(dlg->m_nEntries, 3);
 }
 
 TEST_F(EntryListTest, ColumnWidthsKeptUpToDateEqualAFullMeasurement)
 {
     Open();
-    ListModel* model = dlg->m_list.View()->Model();
+    ListView* view = dlg->m_list.View();
     // Pieces that measure differently added up than shaped as a whole, if
     // done wrong: a ligature (ff), letters with marks, emoji sequences, a
     // script that is shaped, bytes that are not UTF-8, line breaks.
@@ -168,16 +173,16 @@ TEST_F(EntryListTest, ColumnWidthsKeptUpToDateEqualAFullMeasurement)
         }
     }
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(model->WidestCell(c), model->MeasureWidestCell(c)) << "column " << c;
+        EXPECT_EQ(view->WidestCell(c), view->MeasureWidestCell(c)) << "column " << c;
     // Each cell, not only the widest, measures as its shown text does, to
     // the fraction of a pixel.
-    TextWidthMeter meter(dlg->m_list.View()->font());
+    TextWidthMeter meter(view->font());
     for (int r = 0; r < dlg->m_list.GetItemCount(); ++r) {
         for (int c = 0; c < 3; ++c) {
-            const std::string_view cell = model->Cell(r, c);
+            const std::string_view cell = view->ItemText(r, c);
             ASSERT_EQ(meter.Advance(cell), meter.AdvanceWhole(cell)) << std::string(cell);
         }
     }
     dlg->AutoSizeColumns();
-    EXPECT_GE(dlg->m_list.GetColumnWidth(0), model->MeasureWidestCell(0));
+    EXPECT_GE(dlg->m_list.GetColumnWidth(0), view->MeasureWidestCell(0));
 }

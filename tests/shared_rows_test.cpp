@@ -120,10 +120,10 @@ TEST_F(SharedRowsTest, SurviveEditsSortingAndTheSave)
     // The rows point into one copy of the file: their dates lie as far
     // apart as in the file (but for "Far", whose text is too far from its
     // title and was copied).
-    const ListModel* model = dlg->m_list.View()->Model();
+    const ListView* view = dlg->m_list.View();
     const auto inFile = [&](int row) { return file.find("DATE=" + kEntries[static_cast<std::size_t>(row)][0]) + 5; };
     for (int row : {0, 1, 2, 3})
-        EXPECT_EQ(model->Cell(row, 0).data() - model->Cell(5, 0).data(), inFile(row) - inFile(5)) << row;
+        EXPECT_EQ(view->ItemText(row, 0).data() - view->ItemText(5, 0).data(), inFile(row) - inFile(5)) << row;
 
     Update(1, "changed");  // a row that pointed into the file gets texts of its own
     reference.SetRow(1, reference.Row(1).strDate, "changed", reference.Row(1).strText);
@@ -263,14 +263,14 @@ TEST_F(SharedRowsTest, WidthsMeasuredOnASecondThreadEqualTheMainThreads)
     // counts always give what a full measurement gives.
     WriteBytes("vl.dat", WrittenFile(entries));
     Open();
-    ListModel* model = dlg->m_list.View()->Model();
-    ASSERT_EQ(model->RowCount(), 5000);
+    view = dlg->m_list.View();
+    ASSERT_EQ(view->GetItemCount(), 5000);
     for (int round = 0; round < 3; ++round) {
         for (int c = 0; c < 3; ++c)
-            ASSERT_EQ(model->WidestCell(c), model->MeasureWidestCell(c)) << "column " << c << " round " << round;
+            ASSERT_EQ(view->WidestCell(c), view->MeasureWidestCell(c)) << "column " << c << " round " << round;
         int widest = 0;
-        for (int r = 0, most = -1; r < model->RowCount(); ++r) {
-            const int width = dlg->m_list.View()->Meter().MeasureWhole(model->Cell(r, 2));
+        for (int r = 0, most = -1; r < view->GetItemCount(); ++r) {
+            const int width = view->Meter().MeasureWhole(view->ItemText(r, 2));
             if (width > most) {
                 most = width;
                 widest = r;

@@ -9,6 +9,7 @@
 
 #include "platform/io/AtomicFile.h"
 #include "platform/io/ByteFilter.h"
+#include "platform/io/FileSystem.h"
 #include "platform/io/WriteFaults.h"
 
 namespace {
@@ -21,10 +22,9 @@ constexpr char kMark = 26;  // Ctrl-Z
 CTextInStream::CTextInStream(const CString& fileName)
 {
     const std::string& name = fileName.str();
-    m_existed = NameExists(name);
     if (name.empty() || IsFolder(name))
         return;
-    if (!m_existed) {
+    if (!NameExists(name)) {
         // Opening for reading makes a missing file, empty, and its owner's
         // alone (it may come to hold a diary). A broken link is not followed
         // to make its target.
@@ -47,11 +47,7 @@ CTextInStream::CTextInStream(const CString& fileName)
         // socket could block or never end.
         ::close(m_fd);
         m_fd = -1;
-        return;
     }
-    m_stamp = {true, static_cast<std::int64_t>(st.st_size),
-               static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
-               static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_dev)};
 }
 
 CTextInStream::~CTextInStream()
@@ -79,9 +75,6 @@ bool CTextInStream::Refill()
         return kept > 0;
     }
     m_buffer.resize(kept + static_cast<std::size_t>(n));
-    m_bytesRead += n;
-    if (m_observer)
-        m_observer(std::string_view(m_buffer).substr(kept));
     return true;
 }
 
@@ -126,59 +119,9 @@ bool CTextInStream::get(char& c)
             ++m_pos;
             b = '\n';
         }
-    } else if (b == '\n') {
-        ++m_bareLineFeeds;
     }
     c = b;
     return true;
-}
-
-bool CTextInStream::getline(CString& line)
-{
-    if (m_fd < 0)
-        return false;
-    std::string& out = line.str();
-    const std::size_t before = out.size();
-    for (;;) {
-        while (m_pendingMarks > 0) {
-            --m_pendingMarks;
-            out += kMark;
-        }
-        if (m_endedAtMark || !Available())
-            break;
-        // Copy the plain run up to the next byte that needs a look.
-        const char* start = m_buffer.data() + m_pos;
-        const std::size_t avail = m_buffer.size() - m_pos;
-        std::size_t i = 0;
-        while (i < avail && start[i] != '\n' && start[i] != '\r' && start[i] != kMark)
-            ++i;
-        out.append(start, i);
-        m_pos += i;
-        if (i == avail)
-            continue;
-        const char b = m_buffer[m_pos];
-        if (b == '\n') {
-            ++m_pos;
-            ++m_bareLineFeeds;
-            out += '\n';
-            return true;
-        }
-        if (b == '\r') {
-            ++m_pos;
-            if (Available() && m_buffer[m_pos] == '\n') {
-                ++m_pos;
-                out += '\n';
-                return true;
-            }
-            out += '\r';
-            continue;
-        }
-        std::size_t run = 0;
-        if (MarkEndsText(run))
-            break;
-        out.append(run, kMark);
-    }
-    return out.size() > before;
 }
 
 void CTextInStream::close()
@@ -230,18 +173,9 @@ void CTextOutStream::FlushBuffer()
     m_buffer.clear();
 }
 
-void CTextOutStream::put(char c)
-{
-    if (c == '\n')
-        m_buffer += '\r';
-    m_buffer += c;
-    if (m_buffer.size() >= kChunk)
-        FlushBuffer();
-}
-
 void CTextOutStream::write(std::string_view text)
 {
-    // The same as put() for every character, a line at a time.
+    // LF becomes CR LF, a line at a time.
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
         m_buffer.append(text.substr(0, lf));

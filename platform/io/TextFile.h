@@ -7,14 +7,12 @@
 // File names are bytes, used as given (relative to the working folder).
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/io/CString.h"
-#include "platform/io/FileSystem.h"
 #include "platform/io/WriteFailure.h"
 
 class AtomicFile;
@@ -32,27 +30,10 @@ public:
     CTextInStream& operator=(const CTextInStream&) = delete;
 
     bool fail() const { return m_fd < 0; }
-    // Whether the name was there before it was opened (a broken link too).
-    bool existed() const { return m_existed; }
     // Next character after the text-mode translation; false at the end of
     // the text or on a read error.
     bool get(char& c);
-    // The characters up to and including the next line feed (or to the end
-    // of the text), appended to `line`; false when nothing was left.
-    bool getline(CString& line);
-    bool readError() const { return m_readError; }
     void close();
-
-    // Sees every byte of the file as it is read, untranslated, in order.
-    void SetByteObserver(std::function<void(std::string_view)> observer) { m_observer = std::move(observer); }
-    // The file as it was when opened.
-    const FileStamp& Stamp() const { return m_stamp; }
-    // Line feeds that had no CR before them; whether the text ended at a
-    // Ctrl-Z mark.
-    std::int64_t BareLineFeeds() const { return m_bareLineFeeds; }
-    bool EndedAtMark() const { return m_endedAtMark; }
-    // Bytes taken from the file so far (read ahead of the text given out).
-    std::int64_t BytesRead() const { return m_bytesRead; }
 
 private:
     bool Refill();
@@ -64,11 +45,6 @@ private:
     std::string m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_pendingMarks = 0;  // bytes 26 read ahead that are text after all
-    FileStamp m_stamp;
-    std::function<void(std::string_view)> m_observer;
-    std::int64_t m_bareLineFeeds = 0;
-    std::int64_t m_bytesRead = 0;
-    bool m_existed = false;
     bool m_readError = false;
     bool m_atEnd = false;
     bool m_endedAtMark = false;
@@ -84,7 +60,6 @@ public:
     CTextOutStream& operator=(const CTextOutStream&) = delete;
 
     bool fail() const { return m_failed; }
-    void put(char c);
     void write(std::string_view text);
     // Sees every byte written, after the text-mode translation (and before
     // the filter, when there is one).

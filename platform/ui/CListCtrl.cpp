@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
 
 int CHeaderCtrl::GetItemCount() const
@@ -25,7 +26,7 @@ void CListCtrl::Detach()
 
 int CListCtrl::GetItemCount() const
 {
-    return m_pView ? m_pView->GetItemCount() : 0;
+    return m_pView ? m_pView->Model()->RowCount() : 0;
 }
 
 int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& text, UINT, UINT, int, LPARAM)
@@ -45,11 +46,6 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& text)
     return m_pView && m_pView->SetItemText(nItem, nSubItem, text) ? TRUE : FALSE;
 }
 
-BOOL CListCtrl::SetItemText(int nItem, int nSubItem, CString&& text)
-{
-    return SetItemText(nItem, nSubItem, static_cast<const CString&>(text));
-}
-
 BOOL CListCtrl::SwapItemTexts(int nItemA, int nItemB)
 {
     return m_pView && m_pView->SwapItemTexts(nItemA, nItemB) ? TRUE : FALSE;
@@ -62,7 +58,7 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const
 
 std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const
 {
-    return m_pView ? m_pView->ItemText(nItem, nSubItem) : std::string_view();
+    return m_pView ? m_pView->Model()->Cell(nItem, nSubItem) : std::string_view();
 }
 
 BOOL CListCtrl::DeleteItem(int nItem)

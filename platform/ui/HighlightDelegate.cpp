@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "platform/ui/ListView.h"
+#include "platform/ui/ListModel.h"
 #include "platform/ui/TextWidth.h"
 
 namespace {

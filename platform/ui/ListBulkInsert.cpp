@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/ListModel.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TextWidth.h"
 

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 
+#include "platform/io/Utf8Decode.h"
 #include "platform/ui/ByteCodec.h"
 
 namespace {
@@ -20,38 +21,12 @@ constexpr char32_t kPairLimit = 0x180;  // Latin letters whose pairs a font may 
 // valid UTF-8 becomes the lone surrogate 0xDC00 + byte.
 [[gnu::always_inline]] inline char32_t Decode(const unsigned char* p, std::size_t avail, std::size_t& len)
 {
-    const unsigned char b0 = p[0];
-    len = 1;
-    if (b0 < 0x80)
-        return b0;
-    int n;
     char32_t cp;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        n = 2;
-        cp = b0 & 0x1F;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        n = 3;
-        cp = b0 & 0x0F;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        n = 4;
-        cp = b0 & 0x07;
-        min = 0x10000;
-    } else {
-        return 0xDC00 + b0;
+    len = DecodeUtf8(p, avail, cp);
+    if (len == 0) {
+        len = 1;
+        cp = 0xDC00 + p[0];
     }
-    if (avail < static_cast<std::size_t>(n))
-        return 0xDC00 + b0;
-    for (int i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0xDC00 + b0;
-        cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0xDC00 + b0;
-    len = static_cast<std::size_t>(n);
     return cp;
 }
 
@@ -373,58 +348,31 @@ namespace {
 // A code point of the shown text, decoded fast where that is simple: ASCII
 // (line breaks as the symbol, a tab as a space) and whole two- and
 // three-byte sequences of the Basic Multilingual Plane; its length in
-// bytes in `len`. False for anything else, which the careful way
-// (ShownText) decodes.
+// bytes in `len`. False, `len` untouched, for anything else, which the
+// careful way (ShownText) decodes.
 [[gnu::always_inline]] inline bool DecodeShown(const unsigned char* p, std::size_t pos, std::size_t size,
                                                char32_t& cp, std::size_t& len)
 {
-    const unsigned b0 = p[pos];
-    if (pos + 3 <= size && b0 >= 0x20) {
-        // The usual case without branches on the script: every length
-        // worked out, the right one chosen.
-        static constexpr unsigned char kLength[16] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 2, 2, 3, 0};
-        const unsigned b1 = p[pos + 1];
-        const unsigned b2 = p[pos + 2];
-        const unsigned n = kLength[b0 >> 4];
-        const char32_t two = ((b0 & 0x1F) << 6) | (b1 & 0x3F);
-        const char32_t three = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
-        cp = n == 3 ? three : n == 2 ? two
-                                     : b0;
+    const unsigned char b0 = p[pos];
+    if (b0 >= 0x80) {
+        const std::size_t n = DecodeUtf8(p + pos, size - pos, cp);
+        if (n != 2 && n != 3)
+            return false;
         len = n;
-        const bool follows1 = (b1 & 0xC0) == 0x80;
-        const bool follows2 = (b2 & 0xC0) == 0x80;
-        return (n == 1) | ((n == 2) & follows1 & (two >= 0x80)) |
-               ((n == 3) & follows1 & follows2 & (three >= 0x800) & (three - 0xD800 >= 0x800));
-    }
-    if (b0 < 0x80) {
-        len = 1;
-        if (b0 >= 0x20) {
-            cp = b0;
-        } else if (b0 == '\r') {
-            cp = kLineBreakSymbol;
-            if (pos + 1 < size && p[pos + 1] == '\n')
-                len = 2;
-        } else {
-            cp = b0 == '\n' ? kLineBreakSymbol : b0 == '\t' ? char32_t(' ')
-                                                            : char32_t(b0);
-        }
         return true;
     }
-    if ((b0 & 0xE0) == 0xC0) {
-        if (pos + 2 > size || (p[pos + 1] & 0xC0) != 0x80)
-            return false;
-        cp = (char32_t(b0 & 0x1F) << 6) | (p[pos + 1] & 0x3F);
-        len = 2;
-        return cp >= 0x80;
+    len = 1;
+    if (b0 >= 0x20) {
+        cp = b0;
+    } else if (b0 == '\r') {
+        cp = kLineBreakSymbol;
+        if (pos + 1 < size && p[pos + 1] == '\n')
+            len = 2;
+    } else {
+        cp = b0 == '\n' ? kLineBreakSymbol : b0 == '\t' ? char32_t(' ')
+                                                        : char32_t(b0);
     }
-    if ((b0 & 0xF0) == 0xE0) {
-        if (pos + 3 > size || (p[pos + 1] & 0xC0) != 0x80 || (p[pos + 2] & 0xC0) != 0x80)
-            return false;
-        cp = (char32_t(b0 & 0x0F) << 12) | (char32_t(p[pos + 1] & 0x3F) << 6) | (p[pos + 2] & 0x3F);
-        len = 3;
-        return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
-    }
-    return false;
+    return true;
 }
 
 }  // namespace
