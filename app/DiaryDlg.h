@@ -47,7 +47,10 @@ public:
     void AutoSizeColumns();
     void RefreshEntryCount();
     void CopyRowToFields(int nRow);
+    void InsertRowFromFields();
     void ClearFields();
+    void ReverseRows();
+    void ExchangeRows(int nRowA, int nRowB);
 
     // The diary file.
     void LoadDiary();
@@ -62,8 +65,8 @@ public:
 
     // Whole-file helpers and the HTML report.
     CString LoadTextFile(CString strFileName);
-    // A file written from parts one after the other; 1 when every byte
-    // reached the disk, else -1 (after a message box).
+    int SaveTextFile(CString strFileName, CString strText);
+    // A file written from parts one after the other, as SaveTextFile writes one.
     int SaveTextParts(const CString& strFileName, const std::vector<std::string_view>& parts);
     void OnOutput();
     void GenerateReport();
@@ -103,6 +106,7 @@ public:
     BOOL OnInitDialog() override;
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
+    HCURSOR OnQueryDragIcon();
     void OnDestroy();
 
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -65,8 +65,9 @@ DiarySession::Loaded CDiaryDlg::InsertEntriesRead(std::string&& text, bool bHash
     DiarySession::Loaded loaded;
     {
         ListBulkInsert rows(m_list, buffer, [&hash] { hash.Run(); });
-        // Each entry goes on top, as Add puts it; its text's line breaks
-        // are turned where it lies, once the hash has passed it.
+        // Each entry goes on top, as InsertRowFromFields would put it from
+        // the fields; its text's line breaks are turned where it lies, once
+        // the hash has passed it.
         loaded.read = ScanDiaryText(
             *buffer,
             [&](const DiaryEntryView& entry) {

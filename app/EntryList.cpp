@@ -55,6 +55,20 @@ void CDiaryDlg::CopyRowToFields(int nRow)
     UpdateData(FALSE);
 }
 
+void CDiaryDlg::InsertRowFromFields()
+{
+    UpdateData(TRUE);
+    RefreshEntryCount();
+    if (m_strDate.IsEmpty())
+        return;
+    m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE, 0, m_strDate, 0, 0, 0, 0);
+    m_list.SetItemText(0, 1, m_strTitle);
+    m_list.SetItemText(0, 2, m_strText);
+    UpdateData(FALSE);
+    AutoSizeColumns();
+    RefreshEntryCount();
+}
+
 void CDiaryDlg::ClearFields()
 {
     UpdateData(TRUE);
@@ -62,4 +76,21 @@ void CDiaryDlg::ClearFields()
     m_strText.Empty();
     m_strTitle.Empty();
     UpdateData(FALSE);
+}
+
+void CDiaryDlg::ReverseRows()
+{
+    UpdateData(TRUE);
+    const int n = m_list.GetItemCount();
+    m_nEntries = n;
+    for (int k = 0; k < m_nEntries / 2; ++k)
+        ExchangeRows(k, n - 1 - k);
+    UpdateData(FALSE);
+}
+
+void CDiaryDlg::ExchangeRows(int nRowA, int nRowB)
+{
+    // Only texts move, all three of each row, whole; the rows keep their
+    // selection and focus state.
+    m_list.SwapItemTexts(nRowA, nRowB);
 }

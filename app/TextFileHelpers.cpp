@@ -17,6 +17,11 @@ CString CDiaryDlg::LoadTextFile(CString strFileName)
     return strText;
 }
 
+int CDiaryDlg::SaveTextFile(CString strFileName, CString strText)
+{
+    return SaveTextParts(strFileName, {strText.view()});
+}
+
 int CDiaryDlg::SaveTextParts(const CString& strFileName, const std::vector<std::string_view>& parts)
 {
     CTextOutStream file(strFileName);

@@ -9,7 +9,7 @@
 
 // The white space at the end of a line that is not part of the line: the
 // reader trims it, and a file that differs from the writer's output only in
-// it counts as understood. Space, tab, CR, LF, VT and FF.
+// it counts as understood. Space, tab, CR, LF, VT and FF, as TrimRight has it.
 // (The fuzz target's property uses this too, so the two cannot disagree.)
 bool IsDiaryBlank(char c);
 std::string_view TrimDiaryBlanks(std::string_view line);

@@ -10,10 +10,10 @@
 
 class EntryListTest : public DiaryTest {
 protected:
-    void Add(const CString& date, const CString& title, const CString& text)
+    void InsertFields(const CString& date, const CString& title, const CString& text)
     {
         SetFields(date, title, text);
-        dlg->OnAdd();
+        dlg->InsertRowFromFields();
     }
     int HeadingWidth(int column) const
     {
@@ -43,18 +43,17 @@ TEST_F(EntryListTest, ColumnsOfAnEmptyListFitTheirHeadingsAndTheLastFillsTheList
 TEST_F(EntryListTest, InsertingPutsTheNewEntryOnTopAndRefreshesTheCount)
 {
     Open();
-    Add("2004-01-01", "A", "a");
-    Add("2004-01-02", "B", "b");
+    InsertFields("2004-01-01", "A", "a");
+    InsertFields("2004-01-02", "B", "b");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-02|B|b", "2004-01-01|A|a"}));
     EXPECT_EQ(Field(IDC_ENTRIES).str(), "2");
     EXPECT_EQ(dlg->m_strDate.str(), "2004-01-02");  // the field record is not cleared
 
-    EXPECT_TRUE(boxes.shown.empty());
-
-    Add("", "no date", "none");  // Add says a date is missing and adds nothing
+    boxes.shown.clear();
+    InsertFields("", "no date", "none");
     EXPECT_EQ(dlg->m_list.GetItemCount(), 2);
     EXPECT_EQ(Field(IDC_TITLE).str(), "no date");
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(EntryListTest, RefreshingTheCountShowsTheFieldRecordAgain)
@@ -89,25 +88,21 @@ TEST_F(EntryListTest, ReversingMovesTextsButNotTheSelection)
 {
     Open();
     Show();
-    // One date: the Date column stands ascending whatever the order, so
-    // every sort by it reverses the list.
     for (const char* d : {"A", "B", "C", "D"})
-        Add("2004-01-01", d, d);
+        InsertFields(d, d, d);
     // Rows are D C B A; select the second row as a user would.
     ClickRow(1);
     ASSERT_EQ(dlg->m_list.GetSelectionMark(), 1);
-    dlg->SortByColumn(0);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-01|A|A", "2004-01-01|B|B", "2004-01-01|C|C",
-                                                "2004-01-01|D|D"}));
+    dlg->ReverseRows();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"A|A|A", "B|B|B", "C|C|C", "D|D|D"}));
     EXPECT_EQ(dlg->m_list.GetSelectionMark(), 1);
     EXPECT_EQ(dlg->m_list.View()->selectionModel()->selectedRows().value(0).row(), 1);
-    dlg->SortByColumn(0);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-01|D|D", "2004-01-01|C|C", "2004-01-01|B|B",
-                                                "2004-01-01|A|A"}));
+    dlg->ReverseRows();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"D|D|D", "C|C|C", "B|B|B", "A|A|A"}));
 
     dlg->m_list.DeleteItem(0);  // three rows: the middle one stays
-    dlg->SortByColumn(0);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"2004-01-01|A|A", "2004-01-01|B|B", "2004-01-01|C|C"}));
+    dlg->ReverseRows();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"A|A|A", "B|B|B", "C|C|C"}));
     EXPECT_EQ(dlg->m_nEntries, 3);
 }
 

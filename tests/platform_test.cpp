@@ -38,15 +38,25 @@ TEST(CStringTest, ReplaceIsLeftToRightNonOverlappingAndDoesNotRescan)
     }
 }
 
-TEST(CStringTest, KeepsZeroBytes)
+TEST(CStringTest, KeepsZeroBytesAndTrimsOnlyTrailingWhiteSpace)
 {
-    const CString s(std::string("a\0b \t\r\n\v\f", 9));
+    CString s(std::string("a\0b \t\r\n\v\f", 9));
     EXPECT_EQ(s.GetLength(), 9);
-    EXPECT_EQ(s.str(), std::string("a\0b \t\r\n\v\f", 9));
+    s.TrimRight();
+    EXPECT_EQ(s.str(), std::string("a\0b", 3));
+    CString lead = "  x  ";
+    EXPECT_EQ(lead.TrimRight().str(), "  x");
 }
 
-TEST(CStringTest, WritesNumbersInDecimal)
+TEST(CStringTest, ComparesUnsignedBytes)
 {
+    EXPECT_LT(_mbscmp("Zebra", "apple"), 0);  // upper case before lower case
+    EXPECT_LT(_mbscmp("abc", "abcd"), 0);     // a prefix first
+    EXPECT_LT(_mbscmp("", "a"), 0);           // the empty text first
+    EXPECT_LT(_mbscmp("a\r\nb", "a b"), 0);   // line breaks before printable
+    EXPECT_LT(_mbscmp("z", "\xC3\xA9"), 0);   // bytes above 127 after ASCII
+    EXPECT_EQ(_mbscmp(CString("a\0b", 3), CString("a\0b", 3)), 0);
+    EXPECT_LT(_mbscmp(CString("a\0a", 3), CString("a\0b", 3)), 0);
     char buffer[16];
     EXPECT_STREQ(_itoa(2004, buffer, 10), "2004");
     EXPECT_STREQ(_itoa(-7, buffer, 10), "-7");

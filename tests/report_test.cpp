@@ -163,9 +163,9 @@ TEST_F(TextFileHelperTest, LoadAndSaveInTextMode)
     EXPECT_EQ(dlg->LoadTextFile("ro.txt").str(), "read only");
 
     WriteBytes("out.txt", "a much longer old text");
-    EXPECT_EQ(dlg->SaveTextParts("out.txt", {"x\n", "y"}), 1);
+    EXPECT_EQ(dlg->SaveTextFile("out.txt", "x\ny"), 1);
     EXPECT_EQ(ReadBytes("out.txt"), "x\r\ny");
-    EXPECT_EQ(dlg->SaveTextParts("empty.txt", {""}), 1);
+    EXPECT_EQ(dlg->SaveTextFile("empty.txt", ""), 1);
     EXPECT_EQ(ReadBytes("empty.txt"), "");
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -177,8 +177,7 @@ TEST_F(TextFileHelperTest, AFullDiskIsAFailureNotASuccess)
         GTEST_SKIP() << disk.Skip();
     Open();
     WriteBytes("small/page.htm", "old page");
-    const std::string page(300000, 'p');
-    EXPECT_EQ(dlg->SaveTextParts("small/page.htm", {page}), -1);
+    EXPECT_EQ(dlg->SaveTextFile("small/page.htm", std::string(300000, 'p')), -1);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Save to File");
     EXPECT_EQ(boxes.shown[0].caption, "Error Saving File.");

@@ -108,9 +108,9 @@ long DateDirection(const Rows& rows)
 
 class Merger {
 public:
-    // Our rows that go into the result unchanged are moved there.
-    Merger(const Rows& base, Rows& ours, const Rows& theirs, std::string_view label)
-        : m_base(base), m_ours(ours), m_movable(ours), m_theirs(theirs), m_mark(OtherVersionMark(label)),
+    // `movable`, when given, is `ours`, whose rows may be moved into the result.
+    Merger(const Rows& base, const Rows& ours, const Rows& theirs, std::string_view label, Rows* movable)
+        : m_base(base), m_ours(ours), m_movable(movable), m_theirs(theirs), m_mark(OtherVersionMark(label)),
           m_baseIndex(base), m_oursIndex(ours), m_theirsIndex(theirs)
     {
     }
@@ -418,8 +418,10 @@ private:
                 continue;
             if (fate.replaceWith != kNone)
                 rows.push_back(m_theirs[fate.replaceWith]);
+            else if (m_movable)
+                rows.push_back(std::move((*m_movable)[j]));
             else
-                rows.push_back(std::move(m_movable[j]));
+                rows.push_back(m_ours[j]);
             if (fate.copyBelow != kNone)
                 rows.push_back(Marked(fate.copyBelow));
         }
@@ -428,7 +430,7 @@ private:
 
     const Rows& m_base;
     const Rows& m_ours;
-    Rows& m_movable;
+    Rows* m_movable;
     const Rows& m_theirs;
     const std::string m_mark;
     const KeyIndex m_baseIndex, m_oursIndex, m_theirsIndex;
@@ -453,9 +455,21 @@ std::string OtherVersionMark(std::string_view label)
     return mark + "]";
 }
 
+CString OtherVersionTitle(const CString& strTitle, std::string_view label)
+{
+    return CString(strTitle.str() + OtherVersionMark(label));
+}
+
+MergeResult MergeDiaries(const std::vector<DiaryEntryText>* base, const std::vector<DiaryEntryText>& ours,
+                         const std::vector<DiaryEntryText>& theirs, std::string_view theirLabel)
+{
+    const std::vector<DiaryEntryText> none;
+    return Merger(base ? *base : none, ours, theirs, theirLabel, nullptr).Run();
+}
+
 MergeResult MergeDiaries(const std::vector<DiaryEntryText>* base, std::vector<DiaryEntryText>&& ours,
                          const std::vector<DiaryEntryText>& theirs, std::string_view theirLabel)
 {
     const std::vector<DiaryEntryText> none;
-    return Merger(base ? *base : none, ours, theirs, theirLabel).Run();
+    return Merger(base ? *base : none, ours, theirs, theirLabel, &ours).Run();
 }

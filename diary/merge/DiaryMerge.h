@@ -55,10 +55,14 @@ struct MergeResult {
 // conflict: " [other version: <label>]" (control characters of the label as
 // spaces, so that the title stays one line).
 std::string OtherVersionMark(std::string_view label);
+CString OtherVersionTitle(const CString& strTitle, std::string_view label);
 
 // Merges `theirs` into `ours` against `base` (nullptr: none known, a union).
 // Rows are in list order, top row first. `theirLabel` names the other side
-// in marked titles (a device id or a file name). Our rows are moved into the
-// result, not copied (what is left of `ours` is unspecified).
+// in marked titles (a device id or a file name).
+MergeResult MergeDiaries(const std::vector<DiaryEntryText>* base, const std::vector<DiaryEntryText>& ours,
+                         const std::vector<DiaryEntryText>& theirs, std::string_view theirLabel);
+// The same, moving our rows into the result instead of copying them (what
+// is left of `ours` is unspecified).
 MergeResult MergeDiaries(const std::vector<DiaryEntryText>* base, std::vector<DiaryEntryText>&& ours,
                          const std::vector<DiaryEntryText>& theirs, std::string_view theirLabel);

@@ -15,6 +15,13 @@ AppendFile::~AppendFile()
     Close();
 }
 
+AppendFile::AppendFile(AppendFile&& other) noexcept
+    : m_name(std::move(other.m_name)), m_fd(other.m_fd), m_size(other.m_size), m_broken(other.m_broken)
+{
+    other.m_fd = -1;
+    other.m_name.clear();
+}
+
 AppendFile& AppendFile::operator=(AppendFile&& other) noexcept
 {
     if (this != &other) {

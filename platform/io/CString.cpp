@@ -61,6 +61,19 @@ int CString::Replace(std::string_view oldText, std::string_view newText)
     return count;
 }
 
+CString& CString::TrimRight()
+{
+    std::size_t n = m_str.size();
+    while (n > 0) {
+        const char c = m_str[n - 1];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
+            break;
+        --n;
+    }
+    m_str.resize(n);
+    return *this;
+}
+
 void CString::Format(const char* fmt, ...)
 {
     va_list args;
@@ -88,6 +101,19 @@ BOOL CString::LoadString(UINT nID)
     }
     m_str = text;
     return TRUE;
+}
+
+int _mbscmp(const CString& a, const CString& b)
+{
+    const std::string& x = a.str();
+    const std::string& y = b.str();
+    const std::size_t n = x.size() < y.size() ? x.size() : y.size();
+    const int c = n ? std::memcmp(x.data(), y.data(), n) : 0;  // memcmp is unsigned
+    if (c != 0)
+        return c < 0 ? -1 : 1;
+    if (x.size() == y.size())
+        return 0;
+    return x.size() < y.size() ? -1 : 1;
 }
 
 char* _itoa(int value, char* buffer, int radix)

@@ -20,10 +20,14 @@ public:
     int GetLength() const { return static_cast<int>(m_str.size()); }
     bool IsEmpty() const { return m_str.empty(); }
     void Empty() { m_str.clear(); }
+    char GetAt(int i) const { return m_str[static_cast<std::size_t>(i)]; }
+    char operator[](int i) const { return GetAt(i); }
 
     // Replaces every non-overlapping occurrence of `oldText`, scanning left to
     // right; inserted text is not searched again. Returns the number replaced.
     int Replace(std::string_view oldText, std::string_view newText);
+    // Removes trailing space, tab, LF, CR, VT and FF.
+    CString& TrimRight();
     // Sets the string from a printf-style format.
     void Format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Loads a string from the program's string table; FALSE when there is none.
@@ -71,6 +75,7 @@ private:
 
 // Multibyte comparison of the program's code page (UTF-8): exact unsigned
 // byte order, which for UTF-8 is code-point order. <0, 0 or >0.
+int _mbscmp(const CString& a, const CString& b);
 
 // Writes `value` in the given radix (2..36) into `buffer`, returns buffer.
 char* _itoa(int value, char* buffer, int radix);

@@ -230,12 +230,14 @@ TEST(DiaryMergeTest, CasesRowByRowAndMergedAgainUnchanged)
         const Rows* pBase = c.base ? &base : nullptr;
         const Rows ours = ToRows(c.ours);
         const Rows theirs = ToRows(c.theirs);
-        const MergeResult merged = MergeDiaries(pBase, Rows(ours), theirs, "ABCDEF7");
+        const MergeResult merged = MergeDiaries(pBase, ours, theirs, "ABCDEF7");
         EXPECT_EQ(ToLines(merged.rows), c.merged);
         EXPECT_EQ(CountsOf(merged), c.counts);
         EXPECT_EQ(merged.Changed(), ToLines(merged.rows) != c.ours);
+        Rows movedOurs = ours;
+        EXPECT_EQ(ToLines(MergeDiaries(pBase, std::move(movedOurs), theirs, "ABCDEF7").rows), c.merged);
 
-        const MergeResult again = MergeDiaries(pBase, Rows(merged.rows), theirs, "ABCDEF7");
+        const MergeResult again = MergeDiaries(pBase, merged.rows, theirs, "ABCDEF7");
         EXPECT_EQ(ToLines(again.rows), c.merged);
         EXPECT_FALSE(again.Changed());
     }
@@ -243,8 +245,8 @@ TEST(DiaryMergeTest, CasesRowByRowAndMergedAgainUnchanged)
 
 TEST(DiaryMergeTest, MarkKeepsTitleOnOneLine)
 {
-    EXPECT_EQ(OtherVersionMark("vl (conflicted copy 2026-12-01 101010).dat"),
-              " [other version: vl (conflicted copy 2026-12-01 101010).dat]");
+    EXPECT_EQ(OtherVersionTitle("Walk", "vl (conflicted copy 2026-12-01 101010).dat").str(),
+              "Walk [other version: vl (conflicted copy 2026-12-01 101010).dat]");
     EXPECT_EQ(OtherVersionMark("a\r\nb\x01"), " [other version: a  b ]");
     EXPECT_EQ(OtherVersionMark(""), " [other version]");
 }
@@ -287,7 +289,7 @@ TEST(DiaryMergeTest, NoEntryLostAndIdempotentOverSmallDiaries)
         const Rows* pBase = noBase ? nullptr : &base;
         for (std::size_t o = 0; o < sides.size(); ++o) {
             for (std::size_t t = 0; t < sides.size(); ++t) {
-                const MergeResult merged = MergeDiaries(pBase, Rows(sideRows[o]), sideRows[t], "ABCDEF7");
+                const MergeResult merged = MergeDiaries(pBase, sideRows[o], sideRows[t], "ABCDEF7");
                 const Lines result = ToLines(merged.rows);
                 const auto trace = [&] {
                     return "base " + (noBase ? "none"s : testing::PrintToString(bases[b])) + ", ours " +
@@ -306,7 +308,7 @@ TEST(DiaryMergeTest, NoEntryLostAndIdempotentOverSmallDiaries)
                             << "lost theirs " << line << " in " << trace();
                     }
                 }
-                const MergeResult again = MergeDiaries(pBase, Rows(merged.rows), sideRows[t], "ABCDEF7");
+                const MergeResult again = MergeDiaries(pBase, merged.rows, sideRows[t], "ABCDEF7");
                 ASSERT_EQ(ToLines(again.rows), result) << trace();
             }
         }
