@@ -360,30 +360,41 @@ bool ListModel::SetCell(int row, int column, std::string_view text)
     const int n = ColumnCount();
     Handle& handle = m_rows[static_cast<std::size_t>(row)];
     WidthCounts& counts = m_widthCounts[static_cast<std::size_t>(column)];
-    counts.Remove(Width(Text(handle, column)));
-    counts.Add(Width(text), 1);
+    const int oldWidth = Width(Text(handle, column));
     // The index finds a row by its key and its handle: either may change.
     const bool rekey = column < m_keyColumns || !IsOwned(handle);
-    if (rekey)
-        UnindexRow(handle);
-    if (!IsOwned(handle)) {
-        // A shared row changed becomes a row of its own.
-        handle = Detach(handle, column, text);
-    } else if (RowBlock* grown = RowBlock::SetLast(Block(handle), column, n, text)) {
-        // Filling a row from the left (as Add does) grows its block in
-        // place: no copy of the row, no hole left behind in the heap.
-        Block(handle) = grown;
-    } else {
-        RowBlock*& block = Block(handle);
-        std::vector<std::string_view> texts(static_cast<std::size_t>(n));
-        for (int c = 0; c < n; ++c)
-            texts[static_cast<std::size_t>(c)] = c == column ? text : block->Text(c, n);
-        RowBlock* replaced = RowBlock::Make(n, texts.data());
-        RowBlock::Free(block);
-        block = replaced;
+    const std::uint64_t oldKey = rekey && m_keyColumns > 0 ? KeyHash(handle) : 0;
+    const Handle oldHandle = handle;
+    // The counts may grow their table: first, so that a failure changes nothing.
+    counts.Add(Width(text), 1);
+    // Then the cell's new block; should its allocation fail, the row is
+    // unchanged, and so are its index entry and (once taken back) the counts.
+    try {
+        if (!IsOwned(handle)) {
+            // A shared row changed becomes a row of its own.
+            handle = Detach(handle, column, text);
+        } else if (RowBlock* grown = RowBlock::SetLast(Block(handle), column, n, text)) {
+            // Filling a row from the left (as Add does) grows its block in
+            // place: no copy of the row, no hole left behind in the heap.
+            Block(handle) = grown;
+        } else {
+            RowBlock*& block = Block(handle);
+            std::vector<std::string_view> texts(static_cast<std::size_t>(n));
+            for (int c = 0; c < n; ++c)
+                texts[static_cast<std::size_t>(c)] = c == column ? text : block->Text(c, n);
+            RowBlock* replaced = RowBlock::Make(n, texts.data());
+            RowBlock::Free(block);
+            block = replaced;
+        }
+    } catch (...) {
+        counts.Remove(Width(text));
+        throw;
     }
-    if (rekey)
+    counts.Remove(oldWidth);
+    if (rekey && m_keyColumns > 0) {
+        m_index.Remove(oldKey, oldHandle);
         IndexRow(handle);
+    }
     ChangesPending(row, row);
     return true;
 }
