@@ -19,7 +19,6 @@ const AFX_MSGMAP* CDiaryDlg::GetThisMessageMap()
     static const AFX_MSGMAP_ENTRY entries[] = {
         ON_WM_SYSCOMMAND(&CDiaryDlg::OnSysCommand),
         ON_WM_PAINT(&CDiaryDlg::OnPaint),
-        ON_WM_QUERYDRAGICON(&CDiaryDlg::OnQueryDragIcon),
         ON_BN_CLICKED(IDC_ADD, &CDiaryDlg::OnAdd),
         ON_BN_CLICKED(IDC_UPDATE, &CDiaryDlg::OnUpdate),
         ON_BN_CLICKED(IDC_REMOVE, &CDiaryDlg::OnRemove),
@@ -109,11 +108,6 @@ void CDiaryDlg::OnPaint()
     } else {
         CDialog::OnPaint();
     }
-}
-
-HCURSOR CDiaryDlg::OnQueryDragIcon()
-{
-    return m_hIcon;
 }
 
 void CDiaryDlg::OnDestroy()

@@ -106,7 +106,6 @@ public:
     BOOL OnInitDialog() override;
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
-    HCURSOR OnQueryDragIcon();
     void OnDestroy();
 
     static const AFX_MSGMAP* GetThisMessageMap();

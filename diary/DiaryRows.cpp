@@ -55,12 +55,3 @@ bool DiaryRows::HasDateAndTitle(std::string_view date, std::string_view title) c
     }
     return false;
 }
-
-bool DiaryRows::HasEntry(const DiaryEntryText& entry) const
-{
-    for (const DiaryEntryText& row : m_rows) {
-        if (row.strDate == entry.strDate && row.strTitle == entry.strTitle && row.strText == entry.strText)
-            return true;
-    }
-    return false;
-}

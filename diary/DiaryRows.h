@@ -26,8 +26,6 @@ public:
     std::vector<DiaryEntryText> ToVector() const { return {m_rows.begin(), m_rows.end()}; }
     // The duplicate test of Add: a row with the same date and title, as bytes.
     bool HasDateAndTitle(std::string_view date, std::string_view title) const;
-    // A row with the same date, title and text.
-    bool HasEntry(const DiaryEntryText& entry) const;
 
 private:
     // A deque: a new top row costs the same with a million rows as with ten.

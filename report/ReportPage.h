@@ -29,7 +29,6 @@ CString ReportFooter(std::string_view homePage);
 // page is made in two parts at once and never copied into one.
 struct ReportPage {
     std::vector<CString> parts;
-    std::int64_t Size() const;
 };
 
 // Makes the page into `page`. False, with nothing made, when the page or a

@@ -45,7 +45,6 @@ public:
     void Finish(const Rows& rows) { Run(rows, Deadline::max()); }
 
     const EntryQuery& Query() const { return m_query; }
-    int RowCount() const { return m_rowCount; }
     bool Complete() const { return m_complete; }
     // The first match at or below the start row, wrapping round; -1 while
     // none has been found (when complete: there is none).

@@ -44,12 +44,10 @@ public:
     // Whether a name in the target's folder is one of its temporary files.
     static bool IsLeftover(const std::string& folderEntry, const std::string& target);
 
-    bool Failed() const { return m_failed; }
     // The step that failed first, with its errno.
     const WriteFailure& Failure() const { return m_failure; }
     // The file that is being replaced (symbolic links followed).
     const std::string& Target() const { return m_target; }
-    std::int64_t BytesWritten() const { return m_written; }
 
 private:
     bool Fail(const char* step, int seamError = 0);

@@ -34,8 +34,6 @@ public:
     // The time taken apart in local time.
     std::tm* GetLocalTm(std::tm* ptm) const;
 
-    friend bool operator==(const CTime& a, const CTime& b) { return a.m_time == b.m_time; }
-
 private:
     std::int64_t m_time = 0;
 };

@@ -34,7 +34,6 @@ constexpr UINT MB_ICONMASK = 0x00F0;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_QUERYENDSESSION = 0x0011;
-constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
@@ -93,6 +92,3 @@ struct CRect {
 
 class CIconResource;
 using HICON = const CIconResource*;
-using HCURSOR = HICON;
-
-inline int LOWORD(std::uintptr_t v) { return static_cast<int>(v & 0xFFFF); }

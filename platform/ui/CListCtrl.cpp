@@ -46,11 +46,6 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& text)
     return m_pView && m_pView->SetItemText(nItem, nSubItem, text) ? TRUE : FALSE;
 }
 
-BOOL CListCtrl::SetItemText(int nItem, int nSubItem, CString&& text)
-{
-    return SetItemText(nItem, nSubItem, static_cast<const CString&>(text));
-}
-
 BOOL CListCtrl::SwapItemTexts(int nItemA, int nItemB)
 {
     return m_pView && m_pView->SwapItemTexts(nItemA, nItemB) ? TRUE : FALSE;

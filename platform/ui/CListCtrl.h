@@ -33,7 +33,6 @@ public:
                    LPARAM lParam);
     int InsertItem(int nItem, const CString& text);
     BOOL SetItemText(int nItem, int nSubItem, const CString& text);
-    BOOL SetItemText(int nItem, int nSubItem, CString&& text);  // takes the text over
     CString GetItemText(int nItem, int nSubItem) const;
     // The same without a copy, for reading many cells in a row; valid until
     // that row changes.

@@ -19,7 +19,6 @@ public:
 
     void Attach(QWidget* pWidget, CWnd* pParent) override;
     void Detach() override;
-    QCalendarWidget* Calendar() const { return m_pCalendar; }
 
 private:
     QCalendarWidget* m_pCalendar = nullptr;

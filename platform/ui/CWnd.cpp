@@ -85,11 +85,6 @@ BOOL CWnd::IsIconic() const
     return m_pWidget && m_pWidget->isMinimized() ? TRUE : FALSE;
 }
 
-BOOL CWnd::IsWindowVisible() const
-{
-    return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE;
-}
-
 void CWnd::GetClientRect(CRect* pRect) const
 {
     *pRect = CRect{};
@@ -162,13 +157,6 @@ void CWnd::SendDestroy()
         (this->*std::get<AFX_PMSG>(e->pfn))();
     else
         OnDestroy();
-}
-
-HCURSOR CWnd::SendQueryDragIcon()
-{
-    if (const AFX_MSGMAP_ENTRY* e = FindEntry(WM_QUERYDRAGICON, 0, 0))
-        return (this->*std::get<AFX_PMSG_CURSOR>(e->pfn))();
-    return nullptr;
 }
 
 BOOL CWnd::SendQueryEndSession()

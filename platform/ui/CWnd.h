@@ -20,9 +20,8 @@ class CTime;
 using AFX_PMSG = void (CWnd::*)();
 using AFX_PMSG_NOTIFY = void (CWnd::*)(NMHDR*, LRESULT*);
 using AFX_PMSG_SYSCOMMAND = void (CWnd::*)(UINT, LPARAM);
-using AFX_PMSG_CURSOR = HCURSOR (CWnd::*)();
 using AFX_PMSG_BOOL = BOOL (CWnd::*)();
-using AfxHandler = std::variant<AFX_PMSG, AFX_PMSG_NOTIFY, AFX_PMSG_SYSCOMMAND, AFX_PMSG_CURSOR, AFX_PMSG_BOOL>;
+using AfxHandler = std::variant<AFX_PMSG, AFX_PMSG_NOTIFY, AFX_PMSG_SYSCOMMAND, AFX_PMSG_BOOL>;
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;  // WM_COMMAND, WM_NOTIFY, WM_SYSCOMMAND, ...
@@ -74,7 +73,6 @@ public:
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     // The window's system menu, or nullptr for a window without one.
     CMenu* GetSystemMenu(BOOL bRevert);
-    BOOL IsWindowVisible() const;
 
     // Entry points of the layer: route a message through the message map.
     void SendCommand(UINT nID);
@@ -82,14 +80,12 @@ public:
     void SendSysCommand(UINT nID, LPARAM lParam);
     void SendPaint();
     void SendDestroy();
-    HCURSOR SendQueryDragIcon();
     // The session may end soon: TRUE when the window agrees (it has saved
     // what it must).
     BOOL SendQueryEndSession();
 
     QWidget* GetSafeWidget() const { return m_pWidget; }
     virtual QWidget* FindControl(int nID) const;
-    CWnd* GetParent() const { return m_pParent; }
 
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
@@ -152,12 +148,6 @@ template <class T>
 AFX_MSGMAP_ENTRY ON_WM_DESTROY(void (T::*pfn)())
 {
     return {WM_DESTROY, 0, 0, static_cast<AFX_PMSG>(pfn)};
-}
-
-template <class T>
-AFX_MSGMAP_ENTRY ON_WM_QUERYDRAGICON(HCURSOR (T::*pfn)())
-{
-    return {WM_QUERYDRAGICON, 0, 0, static_cast<AFX_PMSG_CURSOR>(pfn)};
 }
 
 template <class T>

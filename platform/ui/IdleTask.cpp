@@ -37,8 +37,3 @@ void CIdleTask::Stop()
     m_pImpl->timer.stop();
     m_pImpl->step = nullptr;
 }
-
-bool CIdleTask::IsRunning() const
-{
-    return m_pImpl->timer.isActive();
-}

@@ -16,7 +16,6 @@ public:
     // Stop is called); replaces a step that is still running.
     void Start(std::function<bool()> step);
     void Stop();
-    bool IsRunning() const;
 
 private:
     struct Impl;

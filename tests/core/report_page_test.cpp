@@ -102,7 +102,9 @@ TEST(ReportPageTest, APageOverTheLimitIsRefusedWhereverTheLargeRowStands)
         ASSERT_TRUE(MakeReportPage(outside, inside, Over(list), 40000, "", std::int64_t(64) << 20, fits));
         // Each half within the limit, both together one byte over it.
         ReportPage page;
-        const auto exact = fits.Size();
+        std::int64_t exact = 0;
+        for (const CString& part : fits.parts)
+            exact += part.GetLength();
         EXPECT_TRUE(MakeReportPage(outside, inside, Over(list), 40000, "", exact, page));
         EXPECT_FALSE(MakeReportPage(outside, inside, Over(list), 40000, "", exact - 1, page));
         page.parts = {CString("before")};
