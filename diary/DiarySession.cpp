@@ -21,6 +21,18 @@ DiarySession::Loaded InsertEach(RowEditor& rows, std::string_view text)
     return loaded;
 }
 
+// Control bytes no text file holds (NUL, and the others but tab, line
+// ends, form feeds and the end mark) in the file's first 64 KiB.
+bool LooksBinary(std::string_view bytes)
+{
+    for (const char c : bytes.substr(0, 1 << 16)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r' && b != 0x1a)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> Texts(const std::vector<CString>& notices)
 {
     std::vector<std::string> texts;
@@ -134,6 +146,7 @@ DiarySession::Opening DiarySession::Open(Mode mode)
     }
     if (!m_bUnreadable) {
         const bool hashWanted = file.hashPending;
+        const bool binary = LooksBinary(file.bytes);
         const Loaded loaded =
             m_loader ? m_loader(std::move(file.bytes), hashWanted) : InsertEach(*m_rows, file.bytes);
         file.bytes.clear();
@@ -141,6 +154,17 @@ DiarySession::Opening DiarySession::Open(Mode mode)
         if (hashWanted)
             m_store->SetReadHash(loaded.textHash);
         m_store->SetUnderstood(loaded.read.understood);
+        // Binary bytes that hold no entry (a damaged encrypted file, another
+        // program's file) are not a diary with nothing in it: never shown as
+        // one, never replaced.
+        if (binary && loaded.read.entries == 0 && !loaded.read.understood) {
+            m_bUnreadable = opening.unreadable = true;
+            if (mode != Mode::Window) {
+                opening.error = "vl.dat holds no diary that Velmora can read (it may be damaged, or another "
+                                "program's file); nothing was changed";
+                return opening;
+            }
+        }
     }
     MarkSaved();
     if (mode == Mode::Window && (!MayWriteIn(FolderOf(ResolveLinks(kDiaryFile))) ||

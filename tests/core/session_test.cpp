@@ -82,3 +82,33 @@ TEST_F(SessionTest, AJournalTakenOverStaysUntilASaveHoldsItsEdits)
                                                {"2004-07-12", "Trip", "Train"},
                                                {"2004-07-09", "Dentist", "Check-up"}}));
 }
+
+// Binary bytes that hold no entry (an encrypted file whose first byte was
+// flipped, a program, a zip) are refused, by a look and a change alike, and
+// stay as they are; a diary with nothing in it still opens.
+TEST_F(SessionTest, AFileThatIsNoDiaryIsRefusedNotTakenForAnEmptyOne)
+{
+    const std::string cases[] = {std::string("WLDIARY\0\1\0\x40\0", 12) + std::string(200, '\x9c'),
+                                 std::string("\x7f"
+                                             "ELF\2\1\1\0",
+                                             8) +
+                                     std::string(64, '\0'),
+                                 "PK\3\4 not a diary"};
+    for (const std::string& bytes : cases) {
+        WriteBytes("vl.dat", bytes);
+        for (const DiarySession::Mode mode : {DiarySession::Mode::Look, DiarySession::Mode::Change}) {
+            DiarySession session;
+            std::string error;
+            EXPECT_FALSE(OpenSession(session, mode, error));
+            EXPECT_NE(error.find("holds no diary that Velmora can read"), std::string::npos) << error;
+        }
+        EXPECT_EQ(ReadBytes("vl.dat"), bytes);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"vl.dat"});
+    }
+    for (const std::string& empty : {std::string(), DiaryBytes({})}) {
+        WriteBytes("vl.dat", empty);
+        DiarySession session;
+        std::string error;
+        EXPECT_TRUE(OpenSession(session, DiarySession::Mode::Look, error)) << error;
+    }
+}
