@@ -579,3 +579,25 @@ TEST_F(CliTest, APassphraseOrAKeyCostThatCannotBeUsedIsToldForWhatItIs)
         EXPECT_EQ(FolderEntries(), before);
     }
 }
+
+// Options may stand before the command as after it; an argument that
+// starts with "-" and is no option is an error with the usage, never a
+// window or a new file.
+TEST_F(CliTest, OptionsBeforeTheCommandAndUnknownOptions)
+{
+    ASSERT_TRUE(QDir().mkdir("d"));
+    WriteBytes("d/vl.dat", kTwo);
+    const CommandRun before = Velmora({"--folder", "d", "search", "trip"});
+    EXPECT_EQ(before.exitCode, 0) << before.err;
+    EXPECT_EQ(before.out, "2004-07-12  Trip\n");
+    for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"--bogus", "export"}, QStringList{"-x"}}) {
+        const CommandRun run = Velmora(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        if (args.size() == 1) {  // no command: the program's usage
+            EXPECT_NE(run.err.find("Usage: velmora"), std::string::npos) << run.err;
+        }
+        EXPECT_NE(run.err.find("unknown option " + args.front().toStdString()), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"d"});
+    EXPECT_EQ(FolderEntries("d"), std::vector<std::string>{"vl.dat"});
+}

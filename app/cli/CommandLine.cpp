@@ -80,12 +80,66 @@ const std::map<std::string, Runner>& CommandTable()
 
 }  // namespace
 
+namespace {
+
+// The options of every command that take a value (so that their value is
+// not taken for the command's name).
+bool TakesValue(const std::string& option)
+{
+    static const char* const kWithValue[] = {"--folder", "--passphrase-fd", "--format", "--date", "--title", "--text"};
+    for (const char* name : kWithValue) {
+        if (option == name)
+            return true;
+    }
+    return false;
+}
+
+// The options of the GUI toolkit (given with one dash or two), which the
+// window's application object takes.
+bool IsToolkitOption(std::string option)
+{
+    static const char* const kToolkit[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "reverse",
+                                           "session", "style", "stylesheet", "widgetcount", "display",
+                                           "geometry", "name", "title", "visual", "ncols", "cmap",
+                                           "nograb", "dograb", "sync", "qmljsdebugger"};
+    option.erase(0, option.find_first_not_of('-'));
+    option = option.substr(0, option.find('='));
+    for (const char* name : kToolkit) {
+        if (option == name)
+            return true;
+    }
+    return false;
+}
+
+// Where the command's name stands: options may come before it, as after it.
+// -1 when there is none.
+int CommandIndex(int argc, char** argv)
+{
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string arg = argv[i];
+        if (CommandTable().count(arg) > 0)
+            return i;
+        if (arg.empty() || arg[0] != '-')
+            return -1;  // a folder for the window, or an unknown word
+        if (TakesValue(arg))
+            ++i;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool IsCommandLine(int argc, char** argv)
 {
     if (argc < 2 || !argv[1])
         return false;
     const std::string first = argv[1];
-    return first == "--help" || first == "-h" || first == "--version" || CommandTable().count(first) > 0;
+    if (first == "--help" || first == "-h" || first == "--version" || CommandIndex(argc, argv) > 0)
+        return true;
+    // An option that is neither the toolkit's nor before a command is an
+    // error, never a window on the current folder.
+    return first.size() > 1 && first[0] == '-' && !IsToolkitOption(first);
 }
 
 int RunCommandLine(int argc, char** argv)
@@ -99,13 +153,19 @@ int RunCommandLine(int argc, char** argv)
         std::printf("Velmora %s\n", VELMORA_VERSION);
         return std::fflush(stdout) == 0 ? kExitOk : kExitError;
     }
-    const auto it = CommandTable().find(first);
-    if (it == CommandTable().end())
-        return Fail("unknown command " + first + " (see velmora --help)");
+    const int at = CommandIndex(argc, argv);
+    if (at < 0) {
+        std::fputs("Usage: velmora [FOLDER]\n       velmora COMMAND [OPTIONS]\n", stderr);
+        return Fail((first.size() > 1 && first[0] == '-' ? "unknown option " : "unknown command ") + first +
+                    " (see velmora --help)");
+    }
+    // The command's own arguments: those after its name, then those before it.
     CommandArgs args;
-    for (int i = 2; i < argc; ++i)
+    for (int i = at + 1; i < argc; ++i)
         args.emplace_back(argv[i]);
-    return it->second(args);
+    for (int i = 1; i < at; ++i)
+        args.emplace_back(argv[i]);
+    return CommandTable().at(argv[at])(args);
 }
 
 int Fail(const std::string& message)
