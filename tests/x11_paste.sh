@@ -51,13 +51,13 @@ run() {
   (cd "$dir" && exec "$binary" 2>"$dir/stderr") &
   local pid=$!
   main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
-  xdotool windowfocus --sync "$main"
+  timeout 20 xdotool windowfocus --sync "$main"
   xdotool key Tab space
   local dates
   dates=$(timeout 30 xdotool search --sync --onlyvisible --name '^Date Selection$' | head -1)
-  xdotool windowfocus --sync "$dates" key Return
+  timeout 20 xdotool windowfocus --sync "$dates" key Return
   gone '^Date Selection$'
-  xdotool windowfocus --sync "$main" key Tab
+  timeout 20 xdotool windowfocus --sync "$main" key Tab
   paste_three_ways 26
   xdotool type T
   xdotool key Tab

@@ -529,7 +529,7 @@ TEST_F(InterchangeTest, SourcesThatCouldHangOrExhaustMemoryAreRefusedAtOnce)
     MakeZip(PathOf("bomb.zip"), {{"Journal.json", spaces}});
     // An entry that inflates to more than its headers say.
     std::string text = "{\"entries\": [], \"padding\": \"";
-    for (int i = 0; text.size() < (3 << 20); ++i)
+    for (std::uint64_t i = 0; text.size() < (3 << 20); ++i)
         text += std::to_string(i * 7919 % 100003) + " ";
     text += "\"}";
     MakeZip(PathOf("lies.zip"), {{"Journal.json", text}});
