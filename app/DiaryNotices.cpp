@@ -4,10 +4,13 @@
 
 namespace {
 
-CString UnopenableText(const DiaryUnlock& unlock, const std::string& backup)
+CString UnopenableText(const DiaryUnlock& unlock, const std::string& backup, const std::string& sealedBackup)
 {
     CString strText = "Velmora cannot open vl.dat in this folder. " + CString(unlock.detail) + "\n\n";
-    if (!backup.empty())
+    if (!sealedBackup.empty())
+        strText += "The newest encrypted backup is " + CString(sealedBackup) +
+                   ". To use it, copy it over vl.dat while Velmora is closed.\n\n";
+    else if (!backup.empty())
         strText += "The newest backup that opens with this passphrase is " + CString(backup) +
                    ". To use it, copy it over vl.dat while Velmora is closed.\n\n";
     else if (unlock.codec)
@@ -25,7 +28,7 @@ void CDiaryDlg::TellOpening(const DiarySession::Opening& opening)
         // An encrypted diary that was not opened (Cancel, or a file that
         // cannot be opened) ends the program with nothing changed.
         if (opening.unopened)
-            Notify(UnopenableText(*opening.unopened, opening.newestBackupThatOpens));
+            Notify(UnopenableText(*opening.unopened, opening.newestBackupThatOpens, opening.newestSealedBackup));
         m_bLeftUnopened = true;
         EndDialog(IDCANCEL);
         return;
@@ -39,6 +42,9 @@ void CDiaryDlg::TellOpening(const DiarySession::Opening& opening)
                        opening.recovered, opening.recovered == 1 ? "change was" : "changes were");
         Notify(strText);
     }
+    for (const std::string& text : {DiarySession::ChangeOfFormText(opening), DiarySession::OlderVersionText(opening)})
+        if (!text.empty())
+            Notify(CString(text));
     for (const std::string& strAside : opening.journalsAside)
         Notify("Velmora found changes left by an earlier run that do not belong to this vl.dat, so they were not "
                "applied.\n\nThey were kept as " +

@@ -1,9 +1,13 @@
 #include "diary/DiarySession.h"
 
+#include <algorithm>
+
 #include "diary/DiaryWrite.h"
+#include "diary/EncryptionMark.h"
 #include "diary/SealedFileCheck.h"
 #include "diary/crypto/SealedDiaryStream.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/Sha256.h"
 #include "platform/io/TextFile.h"
 
 namespace {
@@ -93,6 +97,14 @@ DiarySession::Opening DiarySession::Open(Mode mode)
     // first, and the store reads this computer's state from the folder.
     m_store = std::make_unique<CDiaryStore>(mode == Mode::Look ? CDiaryStore::Access::Look
                                                                : CDiaryStore::Access::Change);
+    // A diary that was encrypted stays encrypted: a vl.dat that is not (a
+    // damaged header, a file a sync tool left empty) or none at all is not
+    // an empty plain diary, and is never replaced by one.
+    const EncryptionMark mark = ReadEncryptionMark();
+    if (mark.form == EncryptionMark::Form::Sealed && !mark.finishing && !IsSealedDiaryFile(kDiaryFile)) {
+        RefuseUnsealed(opening);
+        return opening;
+    }
     // A look changes nothing: no vl.dat is made where there is none.
     if (mode == Mode::Look && !NameExists(kDiaryFile)) {
         m_bOpen = true;
@@ -167,12 +179,16 @@ DiarySession::Opening DiarySession::Open(Mode mode)
         }
     }
     MarkSaved();
+    if (!m_bUnreadable)
+        NoticeOlderOwnVersion(opening);
     if (mode == Mode::Window && (!MayWriteIn(FolderOf(ResolveLinks(kDiaryFile))) ||
                                  (NameExists(kDiaryFile) && !MayWrite(ResolveLinks(kDiaryFile)))))
         opening.cannotSave = true;
 
     m_bOpen = true;
     opening.ok = true;
+    if (mark.finishing && !m_bUnreadable && mode != Mode::Look && m_store->HoldsLock())
+        FinishChangeOfForm(mark, opening);
     if (!m_bUnreadable)
         ReplayLeftJournal(opening);
     if (MayMerge())
@@ -243,6 +259,111 @@ bool DiarySession::Unlock(Opening& opening)
     return false;
 }
 
+void DiarySession::RefuseUnsealed(Opening& opening)
+{
+    DiaryUnlock unlock;
+    unlock.status = DiaryCodec::Status::Damaged;
+    if (NameExists(kDiaryFile))
+        unlock.detail = "This diary is encrypted (its backup folder says so), but vl.dat is not an encrypted diary: "
+                        "it may be damaged, or a sync tool may have left it incomplete.";
+    else
+        unlock.detail = "vl.dat is missing, but this diary is encrypted (its backup folder says so).";
+    opening.newestSealedBackup = NewestSealedBackup();
+    opening.error = "vl.dat cannot be opened: " + unlock.detail;
+    if (!opening.newestSealedBackup.empty())
+        opening.error += " The newest encrypted backup is " + opening.newestSealedBackup + ".";
+    opening.error += " Nothing was changed.";
+    opening.unopened = std::move(unlock);
+}
+
+void DiarySession::NoteSealedForm()
+{
+    // A diary encrypted before the folder's mark existed gets it with its
+    // first save here.
+    if (!Encrypted() || m_bSealedFormNoted)
+        return;
+    const EncryptionMark mark = ReadEncryptionMark();
+    if (mark.form != EncryptionMark::Form::Sealed)
+        m_bSealedFormNoted = WriteEncryptionMark({.form = EncryptionMark::Form::Sealed, .finishing = false});
+    else
+        m_bSealedFormNoted = true;
+}
+
+void DiarySession::FinishChangeOfForm(const EncryptionMark& mark, Opening& opening)
+{
+    const EncryptionMark::Form form = Encrypted() ? EncryptionMark::Form::Sealed : EncryptionMark::Form::Plain;
+    if (form != mark.form) {
+        // Cut before vl.dat was written: nothing changed form.
+        WriteEncryptionMark({.form = form, .finishing = false});
+        return;
+    }
+    const CDiaryStore::RekeyReport report = m_store->FinishRekey();
+    if (report.ok)
+        opening.changeOfForm = ChangeOfForm{.encrypted = Encrypted(), .leftInOldForm = report.leftAlone};
+}
+
+void DiarySession::NoticeOlderOwnVersion(Opening& opening)
+{
+    const std::string& textHash = m_store->ReadTextHash();
+    if (textHash.empty() || !m_store->Merging().WroteBeforeLatest(textHash))
+        return;
+    opening.olderOwnVersion = true;
+    // The latest may still be in a copy the backup folder holds (a sync
+    // tool's conflict copy, a backup of a later save): the newest few are
+    // looked at, no more, as this is only told.
+    constexpr int kCopiesLookedAt = 30;
+    const std::string latest = m_store->Merging().LatestWritten();
+    std::vector<std::string> names;
+    for (const std::string& name : FolderNames(kBackupFolder))
+        if (name.rfind("vl-", 0) == 0 && name.ends_with(".dat"))
+            names.push_back(name);
+    std::sort(names.rbegin(), names.rend());
+    if (names.size() > kCopiesLookedAt)
+        names.resize(kCopiesLookedAt);
+    for (const std::string& name : names) {
+        const std::string path = JoinPath(kBackupFolder, name);
+        std::string bytes, text, detail;
+        if (IsRegularFile(path) && StampOfFile(path).size < (std::int64_t{1} << 30) && ReadWholeFile(path, bytes) &&
+            Codec().Open(bytes, text, detail) == DiaryCodec::Status::Ok && Sha256::Hex(Sha256::Of(text)) == latest) {
+            opening.newerVersion = path;
+            return;
+        }
+    }
+}
+
+std::string DiarySession::ChangeOfFormText(const Opening& opening)
+{
+    if (!opening.changeOfForm)
+        return {};
+    const ChangeOfForm& change = *opening.changeOfForm;
+    std::string text;
+    if (change.encrypted)
+        text = "A change of this diary's encryption was cut short by the end of an earlier run. It was finished now: "
+               "the copies in " +
+               std::string(kBackupFolder) + " that were still plain are encrypted.";
+    else if (!change.leftInOldForm.empty())
+        text = "Decrypting this diary was cut short by the end of an earlier run: vl.dat is plain, but some copies "
+               "in " +
+               std::string(kBackupFolder) + " are still encrypted.";
+    if (!change.leftInOldForm.empty()) {
+        text += "\n\nThese copies could not be changed and are still in their old form (encrypted with another "
+                "passphrase, or plain):";
+        for (const std::string& name : change.leftInOldForm)
+            text += "\n" + name;
+    }
+    return text;
+}
+
+std::string DiarySession::OlderVersionText(const Opening& opening)
+{
+    if (!opening.olderOwnVersion)
+        return {};
+    return "vl.dat is an older version than the one this computer last saved; the newer one is " +
+           (opening.newerVersion.empty() ? std::string("in no file of this folder any more") : opening.newerVersion) +
+           ".\n\nVelmora goes on with the older version. To go back to the newer one, copy it over vl.dat while "
+           "Velmora is closed.";
+}
+
 void DiarySession::ReplayLeftJournal(Opening& opening)
 {
     const std::vector<JournalEdit> edits = m_mode == Mode::Look
@@ -272,8 +393,10 @@ void DiarySession::TakeInOtherVersions(Opening& opening)
         bool saved = true;
         if (outcome.changed) {
             saved = m_store->SaveNow(Writer(), &notices);
-            if (saved)
+            if (saved) {
                 MarkSaved();
+                NoteSealedForm();
+            }
         }
         for (std::string& text : Texts(notices))
             opening.notices.push_back(std::move(text));
@@ -409,6 +532,7 @@ DiarySession::Saving DiarySession::End(Rescue rescue)
     saving.notices = Texts(report.notices);
     if (report.saved) {
         MarkSaved();
+        NoteSealedForm();
         SetTakenAside(taken, saving.notSetAside);
     }
     return saving;
@@ -429,6 +553,7 @@ DiarySession::Saving DiarySession::SaveNow()
     saving.notices = Texts(notices);
     if (saving.saved) {
         MarkSaved();
+        NoteSealedForm();
         SetTakenAside(taken, saving.notSetAside);
     }
     return saving;

@@ -19,6 +19,7 @@
 #include "diary/DiaryRead.h"
 #include "diary/DiaryRows.h"
 #include "diary/DiaryStore.h"
+#include "diary/EncryptionMark.h"
 #include "diary/DiaryUnlock.h"
 #include "diary/OtherVersions.h"
 #include "diary/VersionMerge.h"
@@ -72,6 +73,13 @@ public:
     using RemovalApproval = std::function<bool(const std::vector<VersionMergeOutcome::HeldBack>& copies)>;
     void SetRemovalApproval(RemovalApproval approval) { m_removalApproval = std::move(approval); }
 
+    // An encrypt, a new passphrase or a decrypt a crash cut short after
+    // vl.dat had its new form, finished at the next opening: the copies in
+    // the backup folder (and plain rescue files) sealed with the diary's key.
+    struct ChangeOfForm {
+        bool encrypted = false;                  // the form the diary is in now
+        std::vector<std::string> leftInOldForm;  // copies that could not be changed
+    };
     // What the opening found, for the front end to word.
     struct Opening {
         bool ok = false;                      // false: nothing in the folder was changed
@@ -79,6 +87,7 @@ public:
         bool cancelled = false;               // no passphrase was given
         std::optional<DiaryUnlock> unopened;  // an encrypted diary that could not be opened
         std::string newestBackupThatOpens;    // for `unopened`
+        std::string newestSealedBackup;       // for `unopened`: a vl.dat of an encrypted diary that is not
         long otherHolder = -1;                // Window: the pid of the Velmora holding the lock (0: unknown)
         DiaryMemory tooLarge;                 // `needed` > 0: vl.dat too large to read
         bool unreadable = false;              // vl.dat is there but could not be read (Window: shown empty)
@@ -87,8 +96,18 @@ public:
         std::vector<std::string> journalsAside;
         std::optional<VersionMergeOutcome> merged;  // the versions waiting, taken in
         std::vector<std::string> notices;           // what saving the merge had to say, in order
+        std::optional<ChangeOfForm> changeOfForm;   // an encrypt, passwd or decrypt cut short, finished
+        // vl.dat is a version this computer saved before its latest (put
+        // back from a backup): the latest is `newerVersion`, when a copy in
+        // the backup folder still holds it.
+        bool olderOwnVersion = false;
+        std::string newerVersion;
     };
     Opening Open(Mode mode);
+    // What the opening has to tell of these, in paragraphs (the window's
+    // box; the command line makes it one line); empty when nothing.
+    static std::string ChangeOfFormText(const Opening& opening);
+    static std::string OlderVersionText(const Opening& opening);
 
     bool IsOpen() const { return m_bOpen; }
     bool Encrypted() const { return m_store && m_store->Codec().Seals(); }
@@ -140,6 +159,10 @@ public:
 
 private:
     bool Unlock(Opening& opening);
+    void RefuseUnsealed(Opening& opening);
+    void FinishChangeOfForm(const EncryptionMark& mark, Opening& opening);
+    void NoticeOlderOwnVersion(Opening& opening);
+    void NoteSealedForm();
     void ReplayLeftJournal(Opening& opening);
     void TakeInOtherVersions(Opening& opening);
     // The versions waiting, merged into the rows: copies that are no whole
@@ -163,6 +186,7 @@ private:
     bool m_bOpen = false;
     bool m_bEnded = false;
     bool m_bUnreadable = false;
+    bool m_bSealedFormNoted = false;         // the folder's mark says the diary is encrypted
     bool m_bCopiesHeldBack = false;          // a copy waits for the answer to its removals
     std::set<std::string> m_toldUnreadable;  // copies that could not be read, told already
     long long m_savedModifications = 0;      // the rows' count when they were read or saved

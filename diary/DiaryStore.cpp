@@ -59,6 +59,13 @@ bool BackupKey(const std::string& name, std::string* pStamp, int* pNumber)
 
 }  // namespace
 
+bool IsBackupName(const std::string& name)
+{
+    std::string stamp;
+    int number = 0;
+    return BackupKey(name, &stamp, &number);
+}
+
 CDiaryStore::CDiaryStore(Access access)
     : m_access(access), m_lock(kLockFile), m_mergeBase(access == Access::Change)
 {
@@ -600,9 +607,14 @@ CDiaryStore::SaveReport CDiaryStore::SaveRun(const SaveOptions& options,
     return report;
 }
 
+std::string CDiaryStore::RescueFolder()
+{
+    return JoinPath(UserDataFolder("velmora"), "rescue");
+}
+
 std::string CDiaryStore::RescueFileName()
 {
-    const std::string folder = JoinPath(UserDataFolder("velmora"), "rescue");
+    const std::string folder = RescueFolder();
     if (!MakeFolders(folder))
         return {};
     std::string name = JoinPath(folder, "vl-" + TimeStampText(AfxClockNow()) + ".dat");

@@ -34,6 +34,10 @@
 class CTextInStream;
 class CTextOutStream;
 
+// "vl-<stamp>.dat" or "vl-<stamp>-<n>.dat": a backup a save made (not a
+// conflict, preserved or merged copy).
+bool IsBackupName(const std::string& name);
+
 class CDiaryStore {
 public:
     enum class Access {
@@ -107,6 +111,8 @@ public:
     // This computer's merge base and the version this run read (held only
     // by the run that holds the folder's lock).
     MergeBase& Merging() { return m_mergeBase; }
+    // The SHA-256 of the text of the "vl.dat" read (empty before).
+    const std::string& ReadTextHash() const { return m_textHash; }
     // Whether another program put another "vl.dat" in place since this run
     // read (or last wrote) it.
     bool DiskChanged() const;
@@ -192,10 +198,17 @@ public:
         std::string preserved;               // a copy kept of a "vl.dat" not fully understood
     };
     RekeyReport Rekey(std::shared_ptr<const DiaryCodec> codec, const std::function<void(CTextOutStream&)>& writeRows);
+    // A change of form cut short by a crash, "vl.dat" already in its new
+    // form: copies in the backup folder (and rescue files) still plain are
+    // sealed with the diary's codec; those that cannot be (under another
+    // passphrase, or sealed while the diary is plain now) are named. The
+    // folder's mark then says the form the diary is in. Needs the lock.
+    RekeyReport FinishRekey();
 
     // The rescue file for a diary that could not be saved:
     // <user data>/velmora/rescue/vl-<date and time>.dat.
     static std::string RescueFileName();
+    static std::string RescueFolder();
 
 private:
     // Replace without the failure kept.
@@ -204,6 +217,7 @@ private:
     JournalKeyOpener JournalOpener() const;
     bool RekeyCopy(const std::string& name, const DiaryCodec& from, const DiaryCodec& to);
     bool RekeyJournal(const std::string& name, const DiaryCodec& from, const DiaryCodec& to);
+    void RekeyCopies(const DiaryCodec& from, const DiaryCodec& to, RekeyReport& report);
     // The journals left beside "vl.dat" that no running Velmora holds:
     // regular files only, so a FIFO or a device named like one is never
     // opened (it could block).

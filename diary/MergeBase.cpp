@@ -82,6 +82,11 @@ bool MergeBase::Wrote(const std::string& textHash) const
     return std::find(m_written.begin(), m_written.end(), hex) != m_written.end();
 }
 
+bool MergeBase::WroteBeforeLatest(const std::string& textHash) const
+{
+    return Wrote(textHash) && Sha256::Hex(textHash) != LatestWritten();
+}
+
 bool MergeBase::SaveState()
 {
     if (!MakeFolders(kBackupFolder))

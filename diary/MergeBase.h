@@ -36,6 +36,11 @@ public:
 
     // Whether this computer wrote a version whose text has this hash.
     bool Wrote(const std::string& textHash) const;
+    // Whether it is one this computer wrote before its latest: a "vl.dat"
+    // put back from a backup (or a copy of it), which goes back in time.
+    bool WroteBeforeLatest(const std::string& textHash) const;
+    // The hash (hex) of the text this computer wrote last; empty for none.
+    std::string LatestWritten() const { return m_written.empty() ? std::string() : m_written.back(); }
     // Notes, durably, that this computer is about to put a version with this
     // text hash in place (before the rename, so that no crash can leave a
     // version of ours unknown as ours).

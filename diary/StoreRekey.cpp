@@ -1,6 +1,8 @@
 // Putting a diary under another codec (encryption on, a new passphrase,
 // encryption off): "vl.dat" and every copy of it in the backup folder.
 #include "diary/DiaryStore.h"
+#include "diary/DiaryUnlock.h"
+#include "diary/EncryptionMark.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/ByteFilter.h"
 #include "platform/io/FileSystem.h"
@@ -25,6 +27,11 @@ bool SealWith(const DiaryCodec& codec, std::string_view text, std::string& bytes
         return true;
     }
     return sealer->Push(text, bytes) && sealer->Finish(bytes);
+}
+
+EncryptionMark::Form Form(const DiaryCodec& codec)
+{
+    return codec.Seals() ? EncryptionMark::Form::Sealed : EncryptionMark::Form::Plain;
 }
 
 }  // namespace
@@ -93,6 +100,12 @@ CDiaryStore::RekeyReport CDiaryStore::Rekey(std::shared_ptr<const DiaryCodec> co
         m_bPreserved = true;
     }
 
+    // The folder says first that its diary is changing form: a crash from
+    // here on leaves "vl.dat" in either form, and the next run finishes.
+    if (!WriteEncryptionMark({.form = Form(*codec), .finishing = true})) {
+        report.error = "the backup folder cannot be written";
+        return report;
+    }
     // "vl.dat" first: from here on the diary is in its new form.
     CTextOutStream file(kDiaryFile);
     if (file.fail()) {
@@ -116,15 +129,23 @@ CDiaryStore::RekeyReport CDiaryStore::Rekey(std::shared_ptr<const DiaryCodec> co
     GoOnAfterSave();
     report.ok = true;
 
+    RekeyCopies(*old, *codec, report);
+    if (report.leftAlone.empty() || !codec->Seals())
+        WriteEncryptionMark({.form = Form(*codec), .finishing = false});
+    return report;
+}
+
+void CDiaryStore::RekeyCopies(const DiaryCodec& from, const DiaryCodec& to, RekeyReport& report)
+{
     for (const std::string& entry : FolderNames(kBackupFolder)) {
         const std::string name = JoinPath(kBackupFolder, entry);
         if (!IsRegularFile(name))
             continue;
         bool done;
         if (entry.ends_with(".dat"))
-            done = RekeyCopy(name, *old, *codec);
+            done = RekeyCopy(name, from, to);
         else if (entry.ends_with(".vlj"))
-            done = RekeyJournal(name, *old, *codec);
+            done = RekeyJournal(name, from, to);
         else
             continue;  // not a diary's text (the merge base's hashes, say)
         if (done)
@@ -133,5 +154,43 @@ CDiaryStore::RekeyReport CDiaryStore::Rekey(std::shared_ptr<const DiaryCodec> co
             report.leftAlone.push_back(name);
     }
     SyncFolder(kBackupFolder);
+    // The rescue files a failed save wrote while the diary was plain are
+    // copies of it too. They are not marked with their folder, so every
+    // plain one is sealed: the same passphrase opens them.
+    if (to.Seals() && !from.Seals()) {
+        const std::string rescue = RescueFolder();
+        for (const std::string& entry : FolderNames(rescue)) {
+            const std::string name = JoinPath(rescue, entry);
+            if (entry.ends_with(".dat") && IsRegularFile(name) && !IsSealedDiaryFile(name) &&
+                !RekeyCopy(name, from, to))
+                report.leftAlone.push_back(name);
+        }
+        SyncFolder(rescue);
+    }
+}
+
+CDiaryStore::RekeyReport CDiaryStore::FinishRekey()
+{
+    RekeyReport report;
+    if (!m_lock.Held()) {
+        report.error = "another Velmora has this diary open";
+        return report;
+    }
+    report.ok = true;
+    if (m_codec->Seals()) {
+        // What an encrypt cut short left plain; copies under another key (a
+        // new passphrase cut short) cannot be opened and are named.
+        RekeyCopies(*PlainDiaryCodec(), *m_codec, report);
+    } else {
+        // A decrypt cut short: the key is gone, the copies still sealed are
+        // named (they are no plain text on disk).
+        for (const std::string& entry : FolderNames(kBackupFolder)) {
+            const std::string name = JoinPath(kBackupFolder, entry);
+            if (entry.ends_with(".dat") && IsRegularFile(name) && IsSealedDiaryFile(name))
+                report.leftAlone.push_back(name);
+        }
+    }
+    // Nothing more a run can do: the mark says the form that is.
+    WriteEncryptionMark({.form = Form(*m_codec), .finishing = false});
     return report;
 }

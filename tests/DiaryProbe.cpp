@@ -23,6 +23,8 @@
 //   fail-journal BYTES       the journal's next record stops after BYTES bytes
 //   fail-truncate            and a failed write cannot be cut off again
 //   journal-ok               the journal's writes succeed again
+//   encrypt                  Encrypt Diary from the system menu (the
+//                            passphrase from the answers)
 //   kill                     SIGKILL now (prints KILLED first)
 //   run                      runs the dialog until it ends; before that,
 //                            prints READY (a signal may come from then on)
@@ -118,6 +120,9 @@ void RunSteps(CDiaryDlg& dlg, const std::vector<std::string>& args, std::size_t&
             i += 1;
         } else if (step == "journal-ok") {
             AfxSetWriteFault(std::nullopt);
+            i += 1;
+        } else if (step == "encrypt") {
+            dlg.SendSysCommand(IDM_ENCRYPT_DIARY, 0);
             i += 1;
         } else if (step == "kill") {
             Say("KILLED");

@@ -580,6 +580,41 @@ TEST_F(CliTest, APassphraseOrAKeyCostThatCannotBeUsedIsToldForWhatItIs)
     }
 }
 
+// A diary that was encrypted stays encrypted: a vl.dat whose header was
+// damaged or that a sync tool left empty is refused by every command (no
+// plain vl.dat is written in its place), and the message names the newest
+// encrypted backup.
+TEST_F(CliTest, AnEncryptedDiarysVlDatThatIsNotEncryptedIsRefused)
+{
+    WriteBytes("vl.dat", kTwo);
+    ASSERT_EQ(Velmora({"encrypt", "--passphrase-fd", "0"}, "pass\n").exitCode, 0);
+    ASSERT_EQ(Velmora({"add", "--date", "2004-07-15", "--title", "Walk", "--passphrase-fd", "0"}, "pass\n").exitCode, 0);
+    std::string damaged = ReadBytes("vl.dat");
+    damaged[0] ^= 0x01;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"a damaged header, export", damaged, {"export"}},
+        {"left empty, add", std::string(), {"add", "--date", "2004-07-16", "--title", "Secret"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes("vl.dat", c.bytes);
+        const std::vector<std::string> before = FolderEntries(), kept = FolderEntries("vl-backups");
+        const CommandRun run = Velmora(c.args + QStringList{"--passphrase-fd", "0"}, "pass\n");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("is not an encrypted diary"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("The newest encrypted backup is vl-backups/vl-"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadBytes("vl.dat"), c.bytes);
+        EXPECT_EQ(FolderEntries(), before);
+        EXPECT_EQ(FolderEntries("vl-backups"), kept);
+    }
+}
+
 // Options may stand before the command as after it; an argument that
 // starts with "-" and is no option is an error with the usage, never a
 // window or a new file.

@@ -610,3 +610,50 @@ TEST_F(EncryptionTest, AKilledEncryptedRunLosesNothingAndLeavesNoPlainText)
             EXPECT_EQ(FilesHolding(secret), std::vector<std::string>{}) << secret;
     }
 }
+
+// Encrypting killed before its copies were sealed: the next start asks for
+// the passphrase, seals what is still plain (the rescue files too) and says
+// so; killed before the encrypted vl.dat was in place, the diary simply
+// stays plain.
+TEST_F(EncryptionTest, AnEncryptKilledHalfwayIsFinishedByTheNextStart)
+{
+    struct Case {
+        const char* name;
+        const char* step;
+        bool sealedInPlace;
+    };
+    const Case cases[] = {
+        {"before the encrypted vl.dat is renamed into place", "commit", false},
+        {"after the rename, before the copies", "folder-sync", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoveEverything();
+        WriteBytes("vl.dat", kPlain);
+        ASSERT_TRUE(QDir().mkpath("vl-backups") && QDir().mkpath(QString::fromStdString(RescueFolder())));
+        WriteBytes("vl-backups/vl-2004-01-01-000000.dat", kPlain);
+        WriteBytes(RescueFolder() + "/vl-2004-01-02-000000.dat", kPlain);
+        const ProbeResult run =
+            RunProbe(m_dir->path(), {"least-kdf-cost", "passphrase", "pass", "kill-in-save", c.step, "0", "encrypt"});
+        // Killed where it was meant to be: the mark says encrypting was begun.
+        ASSERT_EQ(ReadBytes("vl-backups/encryption.txt"), "encrypted\nfinishing\n") << run.output;
+        EXPECT_EQ(ReadBytes("vl.dat") != kPlain, c.sealedInPlace);
+
+        boxes.shown.clear();
+        PassphraseDialogs dialogs(c.sealedInPlace ? std::vector<std::vector<QString>>{{"pass"}}
+                                                  : std::vector<std::vector<QString>>{});
+        Open();
+        EXPECT_EQ(Rows(), kRows) << Boxes();
+        if (c.sealedInPlace) {
+            EXPECT_NE(Boxes().find("It was finished now"), std::string::npos) << Boxes();
+            EXPECT_EQ(FilesHolding(kSecret), std::vector<std::string>{});
+            ExpectEveryBackupOpensWith("pass");
+            EXPECT_EQ(ReadBytes("vl-backups/encryption.txt"), "encrypted\n");
+        } else {
+            EXPECT_EQ(Boxes(), "");
+            EXPECT_EQ(ReadBytes("vl-backups/encryption.txt"), "plain\n");
+        }
+        Close();
+        dlg.reset();
+    }
+}

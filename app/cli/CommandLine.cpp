@@ -218,6 +218,9 @@ std::vector<std::string> OpeningNotes(const DiarySession::Opening& opening, Diar
         notes.push_back("changes left by an earlier run that do not belong to this vl.dat were kept as " + aside);
     for (const std::string& notice : opening.notices)
         notes.push_back(notice);
+    for (const std::string& text : {DiarySession::ChangeOfFormText(opening), DiarySession::OlderVersionText(opening)})
+        if (!text.empty())
+            notes.push_back(text);
     if (opening.merged)
         notes.push_back(opening.merged->Message() +
                         (mode == DiarySession::Mode::Look

@@ -44,7 +44,8 @@ std::vector<std::string> KeptVersions()
 {
     std::vector<std::string> names;
     for (std::string& name : FolderEntries("vl-backups")) {
-        if (name.rfind("base-", 0) != 0)
+        // Not the merge base nor the folder's mark of encryption.
+        if (name.rfind("base-", 0) != 0 && name != "encryption.txt")
             names.push_back(std::move(name));
     }
     return names;
