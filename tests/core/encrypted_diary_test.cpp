@@ -53,6 +53,20 @@ bool Encrypt(const std::string& passphrase, std::string& error)
     return RekeySession(session, NewSealedCodec(Pass(passphrase)), error, notes) && SaveSession(session, error);
 }
 
+// Encrypts, then saves a change, so that the sealed version is kept as a
+// backup.
+bool EncryptWithABackup(const std::string& passphrase, std::string& error)
+{
+    if (!Encrypt(passphrase, error))
+        return false;
+    DiarySession session;
+    session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always(passphrase)));
+    if (!OpenSession(session, DiarySession::Mode::Change, error))
+        return false;
+    session.Rows().InsertTop("2004-07-15", "Walk", "Rain");
+    return SaveSession(session, error);
+}
+
 }  // namespace
 
 class EncryptedDiaryTest : public CoreFolderTest {
@@ -113,15 +127,7 @@ TEST_F(EncryptedDiaryTest, ADamagedFileIsToldApartFromAWrongPassphraseAndNamesAB
 {
     WriteBytes("vl.dat", kPlain);
     std::string error;
-    ASSERT_TRUE(Encrypt("pass", error)) << error;
-    {
-        DiarySession session;
-        session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("pass")));
-        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
-        session.Rows().InsertTop("2004-07-15", "Walk", "Rain");
-        std::vector<std::string> notes;
-        ASSERT_TRUE(SaveSession(session, error)) << error;  // keeps the sealed version before as a backup
-    }
+    ASSERT_TRUE(EncryptWithABackup("pass", error)) << error;
     const std::string sealed = ReadBytes("vl.dat");
     struct Case {
         const char* name;
@@ -223,14 +229,7 @@ TEST_F(EncryptedDiaryTest, AVlDatNoLongerEncryptedIsRefusedWhileTheFolderSaysThe
 {
     WriteBytes("vl.dat", kPlain);
     std::string error;
-    ASSERT_TRUE(Encrypt("pass", error)) << error;
-    {
-        DiarySession session;
-        session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("pass")));
-        ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
-        session.Rows().InsertTop("2004-07-15", "Walk", "Rain");
-        ASSERT_TRUE(SaveSession(session, error)) << error;  // keeps the sealed version as a backup
-    }
+    ASSERT_TRUE(EncryptWithABackup("pass", error)) << error;
     EXPECT_EQ(ReadBytes("vl-backups/encryption.txt"), "encrypted\n");
     const std::string sealed = ReadBytes("vl.dat");
     std::string magic = sealed;
