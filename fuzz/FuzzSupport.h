@@ -26,3 +26,4 @@ void FuzzAlmanah(std::string_view bytes);
 void FuzzLifeograph(std::string_view bytes);
 void FuzzFindQuery(std::string_view bytes);
 void FuzzConflictName(std::string_view bytes);
+void FuzzMerge(std::string_view bytes);

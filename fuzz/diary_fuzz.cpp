@@ -187,6 +187,7 @@ const Target kTargets[] = {
     {"lifeograph", FuzzLifeograph},
     {"find-query", FuzzFindQuery},
     {"conflict-name", FuzzConflictName},
+    {"merge", FuzzMerge},
 };
 constexpr std::size_t kTargetCount = sizeof kTargets / sizeof kTargets[0];
 
