@@ -628,9 +628,7 @@ TEST_F(CliTest, OptionsBeforeTheCommandAndUnknownOptions)
     for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"--bogus", "export"}, QStringList{"-x"}}) {
         const CommandRun run = Velmora(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
-        if (args.size() == 1) {  // no command: the program's usage
-            EXPECT_NE(run.err.find("Usage: velmora"), std::string::npos) << run.err;
-        }
+        EXPECT_NE(run.err.find("Usage: velmora"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("unknown option " + args.front().toStdString()), std::string::npos) << run.err;
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"d"});

@@ -33,7 +33,7 @@ int RunAdd(const CommandArgs& args)
 {
     const Arguments arguments(args, {"--folder", "--date", "--title", "--text", "--passphrase-fd"}, {"--allow-duplicate"});
     if (!arguments.Ok())
-        return Fail(arguments.Error() + " (see velmora --help)");
+        return FailArguments(arguments.Error());
     if (!arguments.Words().empty())
         return Fail("add takes no words besides its options: " + arguments.Words().front());
     const std::string date = arguments.Value("--date");

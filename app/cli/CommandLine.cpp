@@ -13,6 +13,9 @@
 
 namespace {
 
+// The first lines of the help: what an error in the arguments shows.
+const char kUsageLines[] = "Usage: velmora [FOLDER]\n       velmora COMMAND [OPTIONS]\n";
+
 const char kUsage[] =
     "Usage: velmora [FOLDER]\n"
     "       velmora COMMAND [OPTIONS]\n"
@@ -155,7 +158,7 @@ int RunCommandLine(int argc, char** argv)
     }
     const int at = CommandIndex(argc, argv);
     if (at < 0) {
-        std::fputs("Usage: velmora [FOLDER]\n       velmora COMMAND [OPTIONS]\n", stderr);
+        std::fputs(kUsageLines, stderr);
         return Fail((first.size() > 1 && first[0] == '-' ? "unknown option " : "unknown command ") + first +
                     " (see velmora --help)");
     }
@@ -172,6 +175,12 @@ int Fail(const std::string& message)
 {
     std::fprintf(stderr, "velmora: %s\n", message.c_str());
     return kExitError;
+}
+
+int FailArguments(const std::string& error)
+{
+    std::fputs(kUsageLines, stderr);
+    return Fail(error + " (see velmora --help)");
 }
 
 void PrintNotes(const std::vector<std::string>& notes)

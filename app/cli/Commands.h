@@ -27,6 +27,9 @@ int RunMerge(const CommandArgs& args);
 
 // One plain line on standard error ("velmora: ..."); returns kExitError.
 int Fail(const std::string& message);
+// A command's arguments that are no option of its: the usage, then the
+// error; returns kExitError.
+int FailArguments(const std::string& error);
 // Tells what the user should know on standard error, a line each.
 void PrintNotes(const std::vector<std::string>& notes);
 // Changes into the folder of --folder (when given) and opens its diary; an

@@ -39,7 +39,7 @@ int RunRekey(const CommandArgs& args, Change change, const char* name)
 {
     const Arguments arguments(args, {"--folder", "--passphrase-fd"}, {});
     if (!arguments.Ok())
-        return Fail(arguments.Error() + " (see velmora --help)");
+        return FailArguments(arguments.Error());
     if (!arguments.Words().empty())
         return Fail(std::string(name) + " takes no words besides its options: " + arguments.Words().front());
     PassphraseInput passphrases;

@@ -9,7 +9,7 @@ int RunExport(const CommandArgs& args)
 {
     const Arguments arguments(args, {"--folder", "--format", "--passphrase-fd"}, {});
     if (!arguments.Ok())
-        return Fail(arguments.Error() + " (see velmora --help)");
+        return FailArguments(arguments.Error());
     if (!arguments.Words().empty())
         return Fail("export takes no words besides its options: " + arguments.Words().front());
     ExportFormat format = ExportFormat::Json;

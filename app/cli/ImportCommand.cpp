@@ -55,7 +55,7 @@ int RunImport(const CommandArgs& args)
 {
     const Arguments arguments(args, {"--folder", "--passphrase-fd"}, {});
     if (!arguments.Ok())
-        return Fail(arguments.Error() + " (see velmora --help)");
+        return FailArguments(arguments.Error());
     if (arguments.Words().size() != 2)
         return Fail("import needs a format and a path: velmora import FORMAT PATH (see velmora --help)");
     ImportFormat format{};

@@ -11,7 +11,7 @@ int RunMerge(const CommandArgs& args)
 {
     const Arguments arguments(args, {"--folder", "--passphrase-fd"}, {"--allow-removals"});
     if (!arguments.Ok())
-        return Fail(arguments.Error() + " (see velmora --help)");
+        return FailArguments(arguments.Error());
     if (!arguments.Words().empty())
         return Fail("merge takes no words besides its options: " + arguments.Words().front());
     PassphraseInput passphrases;

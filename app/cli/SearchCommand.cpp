@@ -29,7 +29,7 @@ int RunSearch(const CommandArgs& args)
 {
     const Arguments arguments(args, {"--folder", "--passphrase-fd"}, {"--match-case"});
     if (!arguments.Ok())
-        return Fail(arguments.Error() + " (see velmora --help)");
+        return FailArguments(arguments.Error());
     const EntryQuery query = EntryQuery::Parse(QueryText(arguments.Words()), arguments.Has("--match-case"));
     if (query.Empty())
         return Fail("search needs words to look for (see velmora --help)");
