@@ -31,8 +31,14 @@ BOOL CDiaryDlg::OnQueryEndSession()
 
 void CDiaryDlg::RecordEdit(const JournalEdit& edit)
 {
+    if (!m_session.Record(edit))
+        TellNotRecorded();
+}
+
+void CDiaryDlg::TellNotRecorded()
+{
     // Where saving is known to be impossible, the user has been told already.
-    if (m_session.Record(edit) || m_bCannotSave)
+    if (m_bCannotSave)
         return;
     const WriteFailure& failure = m_session.RecordFailure();
     const CString why = failure.Known() ? CString(": " + failure.Text()) : CString("");
