@@ -3,6 +3,8 @@
 // when the desktop asks before a logout.
 #include "app/DiaryDlg.h"
 
+#include "app/TagsPanel.h"
+
 void CDiaryDlg::SaveDiary()
 {
     m_list.SetRedraw(FALSE);
@@ -33,6 +35,9 @@ void CDiaryDlg::RecordEdit(const JournalEdit& edit)
 {
     if (!m_session.Record(edit))
         TellNotRecorded();
+    // An open Tags window counts the list again.
+    if (m_pTags)
+        m_pTags->ListEdited();
 }
 
 void CDiaryDlg::TellNotRecorded()

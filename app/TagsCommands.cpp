@@ -70,6 +70,12 @@ void CTagsPanel::Open()
     Recount();
 }
 
+void CTagsPanel::ListEdited()
+{
+    if (m_window.IsOpen())
+        Recount();
+}
+
 void CTagsPanel::Recount()
 {
     m_tally = std::make_unique<TagTally>();

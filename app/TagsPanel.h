@@ -20,6 +20,8 @@ public:
     CTagsWindow& Window() { return m_window; }
     // Whether the tags are still being counted.
     bool Counting() const { return m_tally != nullptr; }
+    // After an edit of the list: counted again while the window is open.
+    void ListEdited();
 
 private:
     void Recount();

@@ -102,6 +102,13 @@ TEST_F(TagsWindowTest, ListsSortsFiltersAndFindsTheEntriesOfTheTagsChosen)
     EXPECT_EQ(FindStatus(), "1 of 1 entry");
     EXPECT_EQ(dlg->m_list.GetSelectionMark(), 1);
     EXPECT_FALSE(Exists("vl.dat.journal"));
+
+    // An entry added while the window is open is counted.
+    SetFields("2026-03-06", "#New", "#wind again");
+    dlg->OnAdd();
+    EXPECT_EQ(Counted(), "5 tags");
+    EXPECT_EQ(List()->findItems("#wind", Qt::MatchExactly).value(0)->text(1), "2");
+    EXPECT_EQ(List()->findItems("#New", Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(TagsWindowTest, RenameAsksTheNameSaysItMergesAndChangesTheEntriesAsOneEdit)
