@@ -1,4 +1,5 @@
 // Tags: the system menu's item, its window and the rename through the session.
+#include <algorithm>
 #include <chrono>
 
 #include "app/DiaryDlg.h"
