@@ -4,6 +4,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/EntryFinder.h"
+#include "app/TagsPanel.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 
@@ -67,6 +68,7 @@ BOOL CDiaryDlg::OnInitDialog()
         }
     }
     SetUpFind();
+    SetUpTags();
 
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -88,6 +90,8 @@ void CDiaryDlg::OnSysCommand(UINT nID, LPARAM lParam)
         dlgAbout.DoModal();
     } else if ((nID & 0xFFF0) == IDM_FIND) {
         OnFind();
+    } else if ((nID & 0xFFF0) == IDM_TAGS) {
+        OnTags();
     } else if (!OnEncryptionCommand(nID & 0xFFF0)) {
         CDialog::OnSysCommand(nID, lParam);
     }

@@ -18,6 +18,7 @@
 
 class CTextOutStream;
 class CEntryFinder;
+class CTagsPanel;
 
 // One column of the entry list; its position in g_columns is its index.
 struct ColumnDef {
@@ -100,6 +101,12 @@ public:
     void OnFindNext();
     void OnFindPrevious();
     CEntryFinder& Finder();
+    // Tags: the system menu's item and its window; a rename made on the
+    // list as one edit, journaled, the columns fitted once.
+    void SetUpTags();
+    void OnTags();
+    CTagsPanel& Tags();
+    DiarySession::TagRename RenameTag(const CString& strOld, const CString& strNew);
 
     // Window.
     void DoDataExchange(CDataExchange* pDX) override;
@@ -120,6 +127,7 @@ private:
     void TellSaving(const DiarySession::Saving& saving);
     // Each change to the rows goes to the journal before its handler returns.
     void RecordEdit(const JournalEdit& edit);
+    void TellNotRecorded();
     void Notify(const CString& strText);
     // The system menu's encryption items for the diary as it is now.
     void ShowEncryptionItems();
@@ -135,6 +143,7 @@ private:
     DiarySession m_session{m_listRows};
     bool m_bCannotSave = false;
     std::unique_ptr<CEntryFinder> m_pFinder;  // made when Find is first used
+    std::unique_ptr<CTagsPanel> m_pTags;      // made when Tags is first used
     // An encrypted diary that was not opened at start: nothing is saved.
     bool m_bLeftUnopened = false;
 };

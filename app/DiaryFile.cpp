@@ -3,6 +3,8 @@
 // when the desktop asks before a logout.
 #include "app/DiaryDlg.h"
 
+#include "app/TagsPanel.h"
+
 void CDiaryDlg::SaveDiary()
 {
     m_list.SetRedraw(FALSE);
@@ -31,8 +33,17 @@ BOOL CDiaryDlg::OnQueryEndSession()
 
 void CDiaryDlg::RecordEdit(const JournalEdit& edit)
 {
+    if (!m_session.Record(edit))
+        TellNotRecorded();
+    // An open Tags window counts the list again.
+    if (m_pTags)
+        m_pTags->ListEdited();
+}
+
+void CDiaryDlg::TellNotRecorded()
+{
     // Where saving is known to be impossible, the user has been told already.
-    if (m_session.Record(edit) || m_bCannotSave)
+    if (m_bCannotSave)
         return;
     const WriteFailure& failure = m_session.RecordFailure();
     const CString why = failure.Known() ? CString(": " + failure.Text()) : CString("");

@@ -71,6 +71,13 @@ void CEntryFinder::Open()
         ShowStatus();
 }
 
+void CEntryFinder::FindText(const CString& query)
+{
+    Open();
+    if (m_window.GetText() != query)
+        m_window.SetText(query);  // the search follows, as for a typed query
+}
+
 void CEntryFinder::Closed()
 {
     m_counting.Stop();

@@ -21,6 +21,9 @@ public:
 
     // Ctrl+F and the system menu: opens the find window.
     void Open();
+    // Opens the find window on `query` and searches for it as if typed
+    // there (the Tags window's way to find the entries of its tags).
+    void FindText(const CString& query);
     // Next (F3) and Previous (Shift+F3), wrapping round; with nothing to
     // look for yet, they open the find window.
     void FindNext() { Step(+1); }

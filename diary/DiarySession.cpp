@@ -472,6 +472,15 @@ bool DiarySession::Apply(const JournalEdit& edit)
     return Record(edit);
 }
 
+DiarySession::TagRename DiarySession::RenameTag(std::string_view oldName, std::string_view newName)
+{
+    TagRename rename;
+    rename.plan = PlanTagRename(*m_rows, oldName, newName);
+    if (rename.plan.status == TagRenamePlan::Status::Ok && rename.plan.Entries() > 0)
+        rename.recorded = Apply(rename.plan.edit);
+    return rename;
+}
+
 std::vector<OtherVersionFile> DiarySession::MergeBeforeSave(Saving& saving)
 {
     if (!m_bOpen || m_mode == Mode::Look || !MayMerge())

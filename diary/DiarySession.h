@@ -24,6 +24,7 @@
 #include "diary/OtherVersions.h"
 #include "diary/VersionMerge.h"
 #include "diary/crypto/Passphrase.h"
+#include "diary/tags/TagRename.h"
 
 class DiarySession {
 public:
@@ -127,6 +128,16 @@ public:
     // Makes the edit on the rows and records it (the command line's way;
     // rows it changes straight away are saved too, unrecorded).
     bool Apply(const JournalEdit& edit);
+    // Renames the tag `oldName` to `newName` (each with or without its "#")
+    // in every title and text, merging it into a tag of that name when there
+    // is one: made on the rows as one edit and journaled as one record. The
+    // plan says what was done (nothing when a name is no tag or no entry
+    // changes); `recorded` is false when the journal could not take it.
+    struct TagRename {
+        TagRenamePlan plan;
+        bool recorded = false;
+    };
+    TagRename RenameTag(std::string_view oldName, std::string_view newName);
     // Whether the rows changed since "vl.dat" was read or last saved.
     bool Changed() const { return m_rows->Modifications() != m_savedModifications; }
 

@@ -92,7 +92,7 @@ bool NextPayload(Reader& in, std::string_view& payload)
     return Sha256::Of(framed).substr(0, kChecksumSize) == checksum;
 }
 
-bool DecodeEdit(std::string_view payload, JournalEdit& edit)
+bool DecodeEdit(std::string_view payload, JournalEdit& edit, bool inGroup = false)
 {
     Reader in(payload);
     std::string_view kind;
@@ -121,6 +121,22 @@ bool DecodeEdit(std::string_view payload, JournalEdit& edit)
             return false;
         edit.nColumn = static_cast<int>(number);
         return in.AtEnd();
+    case JournalEdit::Group: {
+        if (inGroup || !in.U32(number))
+            return false;
+        edit.kind = JournalEdit::Group;
+        // Each part a length and its payload; the count bounded by the bytes there.
+        if (number > payload.size())
+            return false;
+        edit.parts.resize(number);
+        for (JournalEdit& part : edit.parts) {
+            std::uint32_t n = 0;
+            std::string_view partPayload;
+            if (!in.U32(n) || !in.Bytes(n, partPayload) || !DecodeEdit(partPayload, part, true))
+                return false;
+        }
+        return in.AtEnd();
+    }
     default:
         return false;
     }
@@ -139,7 +155,9 @@ std::string JournalHeader(const JournalBase& base, const JournalSealer* sealer)
     return header;
 }
 
-std::string JournalRecord(const JournalEdit& edit, const JournalSealer* sealer, std::uint64_t number)
+namespace {
+
+std::string EditPayload(const JournalEdit& edit)
 {
     std::string payload(1, static_cast<char>(edit.kind));
     switch (edit.kind) {
@@ -160,7 +178,23 @@ std::string JournalRecord(const JournalEdit& edit, const JournalSealer* sealer, 
     case JournalEdit::ColumnClick:
         PutU32(payload, static_cast<std::uint32_t>(edit.nColumn));
         break;
+    case JournalEdit::Group:
+        PutU32(payload, static_cast<std::uint32_t>(edit.parts.size()));
+        for (const JournalEdit& part : edit.parts) {
+            const std::string partPayload = EditPayload(part);
+            PutU32(payload, static_cast<std::uint32_t>(partPayload.size()));
+            payload += partPayload;
+        }
+        break;
     }
+    return payload;
+}
+
+}  // namespace
+
+std::string JournalRecord(const JournalEdit& edit, const JournalSealer* sealer, std::uint64_t number)
+{
+    const std::string payload = EditPayload(edit);
     if (sealer)
         return Framed("E" + sealer->Seal(number, payload));
     return Framed(payload);

@@ -23,11 +23,15 @@ struct JournalEdit {
     enum Kind : char { Add = 'A',
                        Update = 'U',
                        Remove = 'R',
-                       ColumnClick = 'S' };
+                       ColumnClick = 'S',
+                       Group = 'G' };
     Kind kind = Add;
     int nRow = 0;                        // Update, Remove
     int nColumn = 0;                     // ColumnClick
     CString strDate, strTitle, strText;  // Add, Update
+    // Group: edits made as one (a tag renamed in many rows), in order; none
+    // of them a group. One record, so a replay makes all of them or none.
+    std::vector<JournalEdit> parts{};
 };
 
 // Seals each record of a journal on its own (an encrypted diary's

@@ -27,6 +27,21 @@ void SortRowsByColumn(RowEditor& rows, int column)
     }
 }
 
+namespace {
+
+// Whether every part of a group is an update of a row that is there; when
+// one is not, none is made: a group is made whole or not at all.
+bool GroupFits(const JournalEdit& group, const RowEditor& rows)
+{
+    for (const JournalEdit& part : group.parts) {
+        if (part.kind != JournalEdit::Update || part.nRow < 0 || part.nRow >= rows.RowCount())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int ReplayEdits(const std::vector<JournalEdit>& edits, RowEditor& rows)
 {
     int applied = 0;
@@ -45,6 +60,13 @@ int ReplayEdits(const std::vector<JournalEdit>& edits, RowEditor& rows)
             break;
         case JournalEdit::ColumnClick:
             SortRowsByColumn(rows, edit.nColumn);
+            break;
+        case JournalEdit::Group:
+            if (!GroupFits(edit, rows))
+                continue;
+            rows.BeginChanges();
+            ReplayEdits(edit.parts, rows);
+            rows.EndChanges();
             break;
         }
         ++applied;

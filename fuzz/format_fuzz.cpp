@@ -68,7 +68,8 @@ bool SameEdits(const std::vector<JournalEdit>& a, const std::vector<JournalEdit>
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].kind != b[i].kind || a[i].nRow != b[i].nRow || a[i].nColumn != b[i].nColumn ||
-            a[i].strDate != b[i].strDate || a[i].strTitle != b[i].strTitle || a[i].strText != b[i].strText)
+            a[i].strDate != b[i].strDate || a[i].strTitle != b[i].strTitle || a[i].strText != b[i].strText ||
+            !SameEdits(a[i].parts, b[i].parts))
             return false;
     }
     return true;

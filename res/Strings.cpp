@@ -16,6 +16,7 @@ const StringEntry kStrings[] = {
     {IDS_ENCRYPT_DIARY, "&Encrypt Diary..."},
     {IDS_CHANGE_PASSPHRASE, "Change &Passphrase..."},
     {IDS_REMOVE_ENCRYPTION, "&Remove Encryption..."},
+    {IDS_TAGS, "&Tags..."},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #define IDS_ENCRYPT_DIARY 105
 #define IDS_CHANGE_PASSPHRASE 106
 #define IDS_REMOVE_ENCRYPTION 107
+#define IDS_TAGS 112
 
 // Icon.
 #define IDR_MAINFRAME 128
@@ -42,12 +43,13 @@
 #define IDC_PASSPHRASE 1061
 #define IDC_PASSPHRASE_AGAIN 1062
 
-// System menu commands: the About box, Find, encryption.
+// System menu commands: the About box, Find, encryption, tags.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_FIND 0x0020
 #define IDM_ENCRYPT_DIARY 0x0030
 #define IDM_CHANGE_PASSPHRASE 0x0040
 #define IDM_REMOVE_ENCRYPTION 0x0050
+#define IDM_TAGS 0x0080
 
 // Commands of the main dialog's accelerators.
 #define ID_EDIT_FIND 32771

@@ -38,6 +38,7 @@ TEST_F(AboutHelpTest, TheSystemMenuHoldsTheAboutItemFindAndEncryption)
         {"", 0},
         {"&About Velmora...", IDM_ABOUTBOX},
         {"&Find...\tCtrl+F", IDM_FIND},
+        {"&Tags...", IDM_TAGS},
         {"", 0},
         {"&Encrypt Diary...", IDM_ENCRYPT_DIARY},
     };

@@ -111,7 +111,7 @@ TEST_F(CliTest, HelpAndVersionNeedNoDisplay)
 {
     const CommandRun help = Velmora({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"export", "add", "import", "search"})
+    for (const char* command : {"export", "add", "import", "search", "tags", "tag rename"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     const CommandRun version = Velmora({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -633,4 +633,73 @@ TEST_F(CliTest, OptionsBeforeTheCommandAndUnknownOptions)
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"d"});
     EXPECT_EQ(FolderEntries("d"), std::vector<std::string>{"vl.dat"});
+}
+
+// The tags of the titles and texts with their counts, as lines and as JSON;
+// a search word that is a tag finds that tag only.
+TEST_F(CliTest, TagsAreListedAndSearchedAsTags)
+{
+    WriteBytes("vl.dat", DiaryBytes({{"2026-03-03", "#Walk by the sea", "We saw #birds<br>#walking sticks"},
+                                     {"2026-03-02", "Dentist", "C# and #2026"},
+                                     {"2026-03-01", "Hills", "#walk and #caf\xc3\xa9 #Cafe"}}));
+    const CommandRun lines = Velmora({"tags"});
+    ASSERT_EQ(lines.exitCode, 0) << lines.err;
+    EXPECT_EQ(lines.out, "2 #Walk\n1 #birds\n1 #Cafe\n1 #walking\n");
+    const CommandRun json = Velmora({"tags", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out, "{\"tags\": [{\"tag\": \"#Walk\", \"count\": 2}, {\"tag\": \"#birds\", \"count\": 1}, "
+                        "{\"tag\": \"#Cafe\", \"count\": 1}, {\"tag\": \"#walking\", \"count\": 1}]}\n");
+    const CommandRun search = Velmora({"search", "#WALK"});
+    ASSERT_EQ(search.exitCode, 0) << search.err;
+    EXPECT_EQ(search.out, "2026-03-03  #Walk by the sea\n2026-03-01  Hills\n    #walk and #caf\xc3\xa9 #Cafe\n");
+    EXPECT_EQ(Velmora({"search", "#wal"}).exitCode, 1);
+    EXPECT_EQ(Velmora({"tags", "extra"}).exitCode, 2);
+    EXPECT_FALSE(Exists("vl-backups"));
+}
+
+// A rename changes the entries that carry the tag and only them, byte for
+// byte; a wrong name or a window holding the folder changes nothing.
+TEST_F(CliTest, TagRenameChangesOnlyTheEntriesCarryingTheTag)
+{
+    const std::string before = DiaryBytes({{"2026-03-03", "#Walk by the sea", "Cold<br>#walking sticks"},
+                                           {"2026-03-02", "Dentist", "Nothing \xe9 here"},
+                                           {"2026-03-01", "Hills", "#hike and #walk<br>then #walk-"}});
+    WriteBytes("vl.dat", before);
+    struct Case {
+        QStringList args;
+        const char* says;
+    };
+    const Case refused[] = {
+        {{"tag", "rename", "walk", "2026"}, "2026 is not a valid tag"},
+        {{"tag", "rename", "walk", "long walk"}, "long walk is not a valid tag"},
+        {{"tag", "rename", "walk", "walk-"}, "walk- is not a valid tag"},
+        {{"tag", "rename", "#", "walk"}, "# is not a tag"},
+        {{"tag", "rename", "walk"}, "needs the old and the new name"},
+        {{"tag", "list"}, "tag rename OLD NEW"},
+    };
+    for (const Case& c : refused) {
+        const CommandRun run = Velmora(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    Open();
+    const CommandRun locked = Velmora({"tag", "rename", "walk", "hike"});
+    EXPECT_EQ(locked.exitCode, 2);
+    EXPECT_NE(locked.err.find("open in Velmora"), std::string::npos) << locked.err;
+    Close();
+    EXPECT_EQ(ReadBytes("vl.dat"), before);
+    EXPECT_FALSE(Exists("vl-backups"));
+
+    const CommandRun merged = Velmora({"tag", "rename", "#walk", "hike"});
+    ASSERT_EQ(merged.exitCode, 0) << merged.err;
+    EXPECT_EQ(merged.out, "#walk merged into #hike, a tag there already: 2 entries changed\n");
+    EXPECT_EQ(ReadBytes("vl.dat"), DiaryBytes({{"2026-03-03", "#hike by the sea", "Cold<br>#walking sticks"},
+                                               {"2026-03-02", "Dentist", "Nothing \xe9 here"},
+                                               {"2026-03-01", "Hills", "#hike and #hike<br>then #hike-"}}));
+    const CommandRun renamed = Velmora({"tag", "rename", "walking", "stroll"});
+    ASSERT_EQ(renamed.exitCode, 0) << renamed.err;
+    EXPECT_EQ(renamed.out, "#walking renamed to #stroll: 1 entry changed\n");
+    EXPECT_EQ(Velmora({"tags"}).out, "2 #hike\n1 #stroll\n");
+    EXPECT_EQ(KeptVersions().size(), 2u);
 }

@@ -53,6 +53,14 @@ const char kUsage[] =
     "        then the line of the text with the first match. Case and accents do not count\n"
     "        unless --match-case is given; a word with spaces (quoted for the shell) is a\n"
     "        phrase. Exits 1 when no entry matches.\n"
+    "  tags [--folder DIR] [--json]\n"
+    "        Prints the tags (#words) of the titles and texts, one line each: the number\n"
+    "        of entries that carry it and the tag, most used first. A word of search that\n"
+    "        is a tag (#walk) finds that tag only, not #walking.\n"
+    "  tag rename [--folder DIR] OLD NEW\n"
+    "        Renames a tag in every title and text that carries it (with or without the\n"
+    "        #), merging it into NEW when that tag is there already; prints how many\n"
+    "        entries changed.\n"
     "\n"
     "  --help       this text\n"
     "  --version    the version\n"
@@ -77,6 +85,8 @@ const std::map<std::string, Runner>& CommandTable()
         {"passwd", RunPasswd},
         {"search", RunSearch},
         {"merge", RunMerge},
+        {"tags", RunTags},
+        {"tag", RunTag},
     };
     return table;
 }

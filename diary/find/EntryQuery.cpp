@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "diary/tags/TagScan.h"
+
 namespace {
 
 bool IsSpace(char c)
@@ -41,7 +43,13 @@ EntryQuery EntryQuery::Parse(std::string_view text, bool matchCase)
     EntryQuery query;
     query.m_mode = matchCase ? FoldMode::Exact : FoldMode::Caseless;
     std::string folded;
-    auto addTerm = [&query, &folded](std::string_view raw) {
+    auto addTerm = [&query, &folded](std::string_view raw, bool quoted) {
+        if (!quoted && IsWholeTag(raw)) {
+            std::string key = TagKey(raw, query.m_mode);
+            if (std::find(query.m_tags.begin(), query.m_tags.end(), key) == query.m_tags.end())
+                query.m_tags.push_back(std::move(key));
+            return std::string();
+        }
         folded.clear();
         FoldText(raw, query.m_mode, folded);
         // Folding made every run of white space one space.
@@ -61,7 +69,7 @@ EntryQuery EntryQuery::Parse(std::string_view text, bool matchCase)
         const bool end = i == text.size();
         if (end || text[i] == '"' || (!inPhrase && IsSpace(text[i]))) {
             if (i > start) {
-                std::string term = addTerm(text.substr(start, i - start));
+                std::string term = addTerm(text.substr(start, i - start), inPhrase);
                 if (end)
                     last = std::move(term);
             }
@@ -86,8 +94,16 @@ bool EntryQuery::Matches(std::string_view date, std::string_view title, std::str
 bool EntryQuery::MatchesFrom(std::string_view date, std::string_view title, std::string_view text, Place from,
                              bool lastOnly, Place* last) const
 {
-    if (m_terms.empty() || (lastOnly && m_lastTerm < 0))
+    if (Empty() || (lastOnly && m_lastTerm < 0))
         return false;
+    // Tags first: they are few and looked for without folding the texts
+    // (while the word being typed alone is looked for, they are known to be there).
+    if (!lastOnly && !m_tags.empty()) {
+        if (!HasTags(title, text, from))
+            return false;
+        if (m_terms.empty())
+            return true;
+    }
     // Folded a piece at a time, each piece looked through as soon as it is
     // folded: most entries that match do so early, and need no more.
     thread_local std::vector<char> room;
@@ -162,9 +178,49 @@ bool EntryQuery::MatchesFrom(std::string_view date, std::string_view title, std:
     return false;
 }
 
+bool EntryQuery::HasTags(std::string_view title, std::string_view text, Place from) const
+{
+    thread_local std::vector<char> found;
+    thread_local std::string folded;
+    found.assign(m_tags.size(), 0);
+    std::size_t pending = m_tags.size();
+    auto look = [&](std::string_view field) {
+        ScanTags(field, [&](TagSpan span) {
+            if (pending == 0)
+                return;
+            folded.clear();
+            FoldText(field.substr(span.begin, span.end - span.begin), m_mode, folded);
+            for (std::size_t t = 0; t < m_tags.size(); ++t) {
+                if (!found[t] && m_tags[t] == folded) {
+                    found[t] = 1;
+                    --pending;
+                }
+            }
+        });
+        return pending == 0;
+    };
+    // Looked for whole: only the word being typed is looked for from a place.
+    if (from.field <= 1 && look(title))
+        return true;
+    return look(text);
+}
+
+void EntryQuery::AddTagRanges(std::string_view cell, std::vector<Range>& ranges) const
+{
+    if (m_tags.empty())
+        return;
+    std::string folded;
+    ScanTags(cell, [&](TagSpan span) {
+        folded.clear();
+        FoldText(cell.substr(span.begin, span.end - span.begin), m_mode, folded);
+        if (std::find(m_tags.begin(), m_tags.end(), folded) != m_tags.end())
+            ranges.emplace_back(span.begin, span.end);
+    });
+}
+
 bool EntryQuery::Continues(const EntryQuery& shorter) const
 {
-    if (m_mode != shorter.m_mode || m_lastTerm < 0 || shorter.m_lastTerm < 0 ||
+    if (m_mode != shorter.m_mode || m_lastTerm < 0 || shorter.m_lastTerm < 0 || m_tags != shorter.m_tags ||
         m_terms.size() != shorter.m_terms.size() ||
         !m_terms[static_cast<std::size_t>(m_lastTerm)].starts_with(shorter.m_terms[static_cast<std::size_t>(shorter.m_lastTerm)]))
         return false;
@@ -182,8 +238,9 @@ bool EntryQuery::Continues(const EntryQuery& shorter) const
 std::vector<EntryQuery::Range> EntryQuery::Highlights(std::string_view cell) const
 {
     std::vector<Range> ranges;
-    if (m_terms.empty())
+    if (Empty())
         return ranges;
+    AddTagRanges(cell, ranges);
     Scratch& scratch = ScratchSpace();
     FoldTextMapped(cell, m_mode, scratch.folded, scratch.sources);
     for (const std::string& term : m_terms) {
@@ -209,9 +266,13 @@ std::string_view EntryQuery::FirstMatchingLine(std::string_view text) const
     std::size_t first = std::string_view::npos;
     for (const std::string& term : m_terms)
         first = std::min(first, Find(scratch.folded, term));
-    if (first == std::string_view::npos)
+    std::size_t at = first == std::string_view::npos ? first : scratch.sources[first].begin;
+    std::vector<Range> tags;
+    AddTagRanges(text, tags);
+    if (!tags.empty())
+        at = std::min(at, tags.front().first);
+    if (at == std::string_view::npos)
         return {};
-    const std::size_t at = scratch.sources[first].begin;
     const std::size_t lineStart = text.find_last_of("\r\n", at);
     const std::size_t begin = lineStart == std::string_view::npos ? 0 : lineStart + 1;
     const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
@@ -222,8 +283,13 @@ bool EntryQuery::Narrows(const EntryQuery& wider) const
 {
     if (Empty() || wider.Empty() || m_mode != wider.m_mode)
         return false;
-    return std::all_of(wider.m_terms.begin(), wider.m_terms.end(), [this](const std::string& w) {
-        return std::any_of(m_terms.begin(), m_terms.end(),
-                           [&w](const std::string& t) { return t.find(w) != std::string::npos; });
+    // A tag of the wider query must be one of these; a word of it may lie
+    // inside a tag of these too (where the tag is, its text is).
+    const bool tags = std::all_of(wider.m_tags.begin(), wider.m_tags.end(), [this](const std::string& w) {
+        return std::find(m_tags.begin(), m_tags.end(), w) != m_tags.end();
     });
+    return tags && std::all_of(wider.m_terms.begin(), wider.m_terms.end(), [this](const std::string& w) {
+               auto inside = [&w](const std::string& t) { return t.find(w) != std::string::npos; };
+               return std::any_of(m_terms.begin(), m_terms.end(), inside) || std::any_of(m_tags.begin(), m_tags.end(), inside);
+           });
 }

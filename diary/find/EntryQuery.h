@@ -1,5 +1,7 @@
 // What Find looks for: words and "double quoted" phrases, every one of which
-// must occur in an entry's date, title or text, in any order. Without match
+// must occur in an entry's date, title or text, in any order. A word that is
+// a tag ("#walk", see diary/tags/TagScan.h) must occur as that tag in the
+// title or the text: not "#walking", not "walk"; quoted, it is plain text. Without match
 // case the comparison ignores case and accents (see TextFold.h); with it,
 // characters compare as they are. Either way a run of white space matches
 // any run of white space, and a byte that is not UTF-8 matches only itself.
@@ -23,10 +25,12 @@ public:
     // accent, empty quotes) is no term.
     static EntryQuery Parse(std::string_view text, bool matchCase);
 
-    bool Empty() const { return m_terms.empty(); }
+    bool Empty() const { return m_terms.empty() && m_tags.empty(); }
     bool MatchCase() const { return m_mode == FoldMode::Exact; }
-    // The terms as compared (folded), longest first, without repeats.
+    // The terms as compared (folded), longest first, without repeats; the
+    // tags apart, folded, in the order given.
     const std::vector<std::string>& Terms() const { return m_terms; }
+    const std::vector<std::string>& Tags() const { return m_tags; }
 
     // Whether every term occurs in the date, the title or the text.
     bool Matches(std::string_view date, std::string_view title, std::string_view text) const;
@@ -66,7 +70,13 @@ public:
     bool Narrows(const EntryQuery& wider) const;
 
 private:
+    // Whether every tag occurs in the title or the text (from `from` on).
+    bool HasTags(std::string_view title, std::string_view text, Place from) const;
+    // The occurrences of the tags in a text.
+    void AddTagRanges(std::string_view cell, std::vector<Range>& ranges) const;
+
     FoldMode m_mode = FoldMode::Caseless;
     std::vector<std::string> m_terms;
+    std::vector<std::string> m_tags;
     int m_lastTerm = -1;  // the term the text ends in, -1 after a space
 };

@@ -3,7 +3,9 @@
 // text with inline <bold>, <italic>, <underline> and <link uri="..."> markup;
 // version 1 contents are GTK's serialised text buffer (an XML part after a
 // "GTKTEXTBUFFERCONTENTS-0001" header and its length) or plain text. Only the
-// text is kept. Almanah's tags and "important" marks are not.
+// text is kept, its tags (table entry_tag) as #tags on a last line; its
+// "important" marks are not.
+#include <map>
 #include <unistd.h>
 
 #include <algorithm>
@@ -168,6 +170,25 @@ ImportResult ImportAlmanah(const std::string& path)
     if (kind != "table" && !kind.empty())
         return ImportFailure(NotAnAlmanahDiary(path, "its entries are not a table but a " + kind));
 
+    // Tags by day; a diary from before Almanah had tags has no such table.
+    std::map<std::string, std::vector<std::string>> tags;
+    sqlite3_stmt* rawTags = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT year, month, day, tag FROM entry_tag ORDER BY rowid", -1, &rawTags,
+                           nullptr) == SQLITE_OK) {
+        std::unique_ptr<sqlite3_stmt, FinalizeStatement> tagStatement(rawTags);
+        while (sqlite3_step(tagStatement.get()) == SQLITE_ROW) {
+            const unsigned char* tag = sqlite3_column_text(tagStatement.get(), 3);
+            if (tag)
+                tags[DateText(sqlite3_column_int(tagStatement.get(), 0), sqlite3_column_int(tagStatement.get(), 1),
+                              sqlite3_column_int(tagStatement.get(), 2))]
+                    .emplace_back(reinterpret_cast<const char*>(tag));
+        }
+    } else {
+        sqlite3_finalize(rawTags);
+    }
+    if (budget.spent)
+        return ImportFailure(TakesTooLong(path));
+
     // Diaries from before the version column held version 1 contents.
     sqlite3_stmt* rawStatement = nullptr;
     int prepared = sqlite3_prepare_v2(db.get(), "SELECT year, month, day, content, version FROM entries", -1,
@@ -203,6 +224,9 @@ ImportResult ImportAlmanah(const std::string& path)
         std::string text;
         if (!ContentText(content, version, text))
             return ImportFailure(path + ": the entry of " + date + " is damaged (its markup is not well-formed)");
+        const auto dayTags = tags.find(date);
+        if (dayTags != tags.end())
+            text = WithTagLine(text, dayTags->second);
         DiaryEntryText entry = MakeEntry(date, "", text);
         if (!IsBlankEntry(entry))
             entries.push_back({date, std::move(entry)});

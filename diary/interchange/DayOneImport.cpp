@@ -4,7 +4,7 @@
 // a "# heading"). The .zip export holds one such file per journal beside the
 // photos. An entry's date is its day in its own time zone; its title is the
 // first line of the text without the heading marks and Markdown escapes,
-// and the text stays whole.
+// and the text stays whole, its tags ("tags") added as #tags on a last line.
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,7 +87,13 @@ bool ReadJournal(const Journal& journal, std::vector<DatedEntry>& entries, std::
         }
         const QDate day = local.date();
         const std::string date = DateText(day.year(), day.month(), day.day());
-        DiaryEntryText entry = MakeEntry(date, TitleOf(text), text);
+        // Its tags as #tags on a last line.
+        std::vector<std::string> tags;
+        for (const QJsonValue tag : object.value(QLatin1String("tags")).toArray()) {
+            if (tag.isString())
+                tags.push_back(Utf8Of(tag.toString()));
+        }
+        DiaryEntryText entry = MakeEntry(date, TitleOf(text), WithTagLine(text, tags));
         if (!IsBlankEntry(entry))
             entries.push_back({Utf8Of(moment.toString(Qt::ISODate)), std::move(entry)});
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "diary/interchange/Utf8.h"
+#include "diary/tags/TagScan.h"
 #include "platform/io/BoundedRead.h"
 
 namespace {
@@ -193,4 +194,45 @@ DiaryEntryText MakeEntryFromFirstLine(std::string date, std::string_view firstLi
 bool IsBlankEntry(const DiaryEntryText& entry)
 {
     return TrimBlankEdges(entry.strTitle.view()).empty() && TrimBlankEdges(entry.strText.view()).empty();
+}
+
+std::string TagFromLabel(std::string_view label)
+{
+    if (label.starts_with('#') || label.starts_with('@'))
+        label.remove_prefix(1);
+    const std::string_view trimmed = TrimBlankEdges(label);
+    std::string name;
+    bool inSpace = false;
+    for (const char c : trimmed) {
+        const bool space = c == ' ' || (c >= '\t' && c <= '\r');
+        if (space && !inSpace)
+            name += '_';
+        else if (!space)
+            name += c;
+        inSpace = space;
+    }
+    return TagFromName(name);
+}
+
+std::string WithTagLine(std::string_view text, const std::vector<std::string>& labels)
+{
+    std::vector<std::string> keys;
+    ScanTags(text, [&](TagSpan span) {
+        keys.push_back(TagKey(text.substr(span.begin, span.end - span.begin), FoldMode::Caseless));
+    });
+    std::string line;
+    for (const std::string& label : labels) {
+        const std::string tag = TagFromLabel(label);
+        if (tag.empty())
+            continue;
+        std::string key = TagKey(tag, FoldMode::Caseless);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            continue;
+        keys.push_back(std::move(key));
+        line += (line.empty() ? "" : " ") + tag;
+    }
+    if (line.empty())
+        return std::string(text);
+    const std::string_view own = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    return std::string(own) + (own.empty() ? "" : "\n") + line;
 }

@@ -64,5 +64,13 @@ DiaryEntryText MakeEntry(std::string date, std::string_view title, std::string_v
 // the title and the rest as the text; a line too long for a title stays
 // whole in the text and the title is cut from it.
 DiaryEntryText MakeEntryFromFirstLine(std::string date, std::string_view firstLine, std::string_view rest);
+// Another diary's tags ("walk", "@walk", "#walk", "long walk") as tags of
+// this one ("#walk", "#long_walk": white space inside a name becomes "_");
+// empty when a name makes no tag (a number, punctuation).
+std::string TagFromLabel(std::string_view label);
+// `text` with the tags of `labels` on a last line ("#walk #long_walk"),
+// leaving out those the text carries already (compared as Find compares
+// tags) and those that make no tag; `text` as it is when none is left.
+std::string WithTagLine(std::string_view text, const std::vector<std::string>& labels);
 // Neither a title nor a text (sources keep empty days that are no entries).
 bool IsBlankEntry(const DiaryEntryText& entry);

@@ -5,7 +5,8 @@
 // "%Y-%m-%d %H:%M". A line in brackets that holds no such time is body text,
 // as in jrnl. jrnl's JSON export ({"entries": [{"title", "body", "date",
 // "time", ...}]}) is read as well. The time of day orders the entries;
-// tags stay in the text, where jrnl keeps them.
+// tags stay in the text, where jrnl keeps them, and are added as #tags on a
+// last line.
 #include <cstdio>
 
 #include <QJsonArray>
@@ -13,8 +14,28 @@
 #include "diary/interchange/ImportSupport.h"
 #include "diary/interchange/Importers.h"
 #include "diary/interchange/JsonInput.h"
+#include "diary/tags/TagScan.h"
 
 namespace {
+
+// jrnl's tags: words that start with "@" (its default tag mark) at the start
+// or after white space, as far as they make a tag.
+std::vector<std::string> AtTags(std::string_view title, std::string_view body)
+{
+    std::vector<std::string> tags;
+    for (const std::string_view text : {title, body}) {
+        for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+            const char before = at > 0 ? text[at - 1] : ' ';
+            if (before != ' ' && (before < '\t' || before > '\r'))
+                continue;
+            const std::string tag = "#" + std::string(text.substr(at + 1, 256));
+            const std::size_t end = TagEndAt(tag, 0);
+            if (end > 0)
+                tags.push_back(tag.substr(0, end));
+        }
+    }
+    return tags;
+}
 
 bool Digits(std::string_view text, std::size_t from, std::size_t count, int& value)
 {
@@ -101,7 +122,8 @@ ImportResult ReadPlainJournal(const std::string& path, std::string_view text)
     const auto finish = [&] {
         if (!pending)
             return;
-        DiaryEntryText entry = MakeEntryFromFirstLine(pending->date, pending->title, pending->body);
+        DiaryEntryText entry = MakeEntryFromFirstLine(pending->date, pending->title,
+                                                      WithTagLine(pending->body, AtTags(pending->title, pending->body)));
         if (!IsBlankEntry(entry))
             entries.push_back({pending->when, std::move(entry)});
         pending.reset();
@@ -156,7 +178,7 @@ ImportResult ReadJsonExport(const std::string& path, const std::string& bytes)
         const std::string date = dateValue.size() == 10 ? LeadingDate(dateValue) : std::string();
         if (date.empty())
             return ImportFailure(what + " has no date of the form YYYY-MM-DD");
-        DiaryEntryText entry = MakeEntryFromFirstLine(date, title, body);
+        DiaryEntryText entry = MakeEntryFromFirstLine(date, title, WithTagLine(body, AtTags(title, body)));
         if (!IsBlankEntry(entry))
             entries.push_back({date + " " + time, std::move(entry)});
     }

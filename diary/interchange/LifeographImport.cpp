@@ -4,7 +4,8 @@
 // four flag characters (favourite, trashed, to-do state, expanded) before
 // its date, "E+" for a chapter; "Ec" gives its creation time and each "Ep"
 // line, after an alignment character, one paragraph. Versions 1020 to 1050
-// (Lifeograph 1.x) start the body with a section of tags, chapters and
+// (Lifeograph 1.x; an entry's tags on "T" lines, added as #tags on a last
+// line of its text) start the body with a section of tags, chapters and
 // options that ends at an empty line, then declare each entry with "E" (or
 // "e" when trashed) and three flag characters before its date, "Dr" giving
 // its creation time and each "P " line one paragraph. A date is Lifeograph's
@@ -29,6 +30,7 @@ struct Entry {
     std::optional<std::uint64_t> created;  // seconds since 1970
     bool skipped = false;                  // a chapter or in the trash
     std::vector<std::string_view> paragraphs;
+    std::vector<std::string> tags;  // Lifeograph 1.x: "T" and a flag before each name
 };
 
 class Reader {
@@ -167,6 +169,8 @@ bool Reader::Finish()
             rest += '\n';
         rest += entry.paragraphs[i];
     }
+    if (!entry.tags.empty())
+        rest = WithTagLine(rest, entry.tags);
     DiaryEntryText made =
         MakeEntryFromFirstLine(date, entry.paragraphs.empty() ? std::string_view() : entry.paragraphs[0], rest);
     if (!IsBlankEntry(made)) {
@@ -246,6 +250,8 @@ bool Reader::Body1050()
                 return false;
             if (line[0] == 'P')
                 m_entry->paragraphs.push_back(line.substr(2));
+            if (line[0] == 'T')
+                m_entry->tags.emplace_back(line.substr(2));
             break;
         default:
             return Damaged("is not a line of a Lifeograph diary");

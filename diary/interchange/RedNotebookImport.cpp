@@ -2,7 +2,8 @@
 // mapping each day's number to its content: "text" (the day's text, which
 // holds its #tags) and the day's categories, each a map of its entries (or
 // null for a category without entries). Categories go into the text as
-// RedNotebook's own plain export lists them.
+// RedNotebook's own plain export lists them, and their names as tags on a
+// last line (#hashtags are in the text already).
 #include <algorithm>
 #include <cstdint>
 #include <streambuf>
@@ -152,6 +153,7 @@ bool ReadMonth(const std::string& file, int year, int month, std::vector<DatedEn
         }
         std::string text;
         std::string categories;
+        std::vector<std::string> names;
         if (day.second.IsMap()) {
             for (const auto& part : day.second) {
                 const std::string name = ScalarText(part.first);
@@ -159,13 +161,14 @@ bool ReadMonth(const std::string& file, int year, int month, std::vector<DatedEn
                     text = ScalarText(part.second);
                 } else {
                     categories += "- " + name + "\n";
+                    names.push_back(name);
                     AppendCategoryEntries(categories, part.second, "  ");
                 }
             }
         }
         if (!categories.empty()) {
             const std::string_view ownText = TrimBlankEdges(text);
-            text = std::string(ownText) + (ownText.empty() ? "" : "\n\n") + categories;
+            text = WithTagLine(std::string(ownText) + (ownText.empty() ? "" : "\n\n") + categories, names);
         }
         DiaryEntryText entry = MakeEntry(date, "", text);
         if (!IsBlankEntry(entry))

@@ -172,6 +172,14 @@ CString CFindWindow::GetText() const
     return m_pImpl->dialog ? QStringToBytes(m_pImpl->dialog->field->text()) : CString();
 }
 
+void CFindWindow::SetText(const CString& text)
+{
+    if (m_pImpl->dialog) {
+        m_pImpl->dialog->field->setText(BytesToQString(text.view()));
+        m_pImpl->dialog->field->selectAll();
+    }
+}
+
 BOOL CFindWindow::GetMatchCase() const
 {
     return m_pImpl->dialog && m_pImpl->dialog->matchCase->isChecked() ? TRUE : FALSE;

@@ -33,6 +33,9 @@ public:
 
     // What the user typed, as bytes, and whether case must match.
     CString GetText() const;
+    // Puts `text` in the search field as if typed (onChange follows when it
+    // differs); the window must be open.
+    void SetText(const CString& text);
     BOOL GetMatchCase() const;
     void SetStatus(const CString& text);
     CString GetStatus() const;

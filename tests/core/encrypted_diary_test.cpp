@@ -391,3 +391,24 @@ TEST_F(EncryptedDiaryTest, AnOlderVersionOfThisComputersOwnSaveIsTold)
     WriteBytes("vl.dat", kPlain);
     EXPECT_FALSE(look().olderOwnVersion) << "a version from elsewhere";
 }
+
+// A tag renamed in an encrypted diary leaves no plain text on disk: the
+// journal's group record is sealed like any other.
+TEST_F(EncryptedDiaryTest, ATagRenamedInAnEncryptedDiaryLeavesNoPlainText)
+{
+    WriteBytes("vl.dat", DiaryBytes({{"2004-07-12", "Trip #zanzibarwalk", "Train #zanzibarwalk"}}));
+    std::string error;
+    ASSERT_TRUE(Encrypt("pass", error)) << error;
+    DiarySession session;
+    session.SetUnlocker(DiarySession::UnlockWithPassphrases(Always("pass")));
+    ASSERT_TRUE(OpenSession(session, DiarySession::Mode::Change, error)) << error;
+    const DiarySession::TagRename rename = session.RenameTag("zanzibarwalk", "secrethike");
+    EXPECT_TRUE(rename.recorded);
+    EXPECT_EQ(rename.plan.Entries(), 1);
+    ASSERT_TRUE(Exists("vl.dat.journal"));
+    EXPECT_EQ(FilesHolding(".", "secrethike"), std::vector<std::string>{});
+    ASSERT_TRUE(SaveSession(session, error)) << error;
+    EXPECT_EQ(FilesHolding(".", "secrethike"), std::vector<std::string>{});
+    EXPECT_EQ(FilesHolding(".", "zanzibarwalk"), std::vector<std::string>{});
+    EXPECT_EQ(session.Rows().Row(0).strText, CString("Train #secrethike"));
+}

@@ -101,6 +101,54 @@ TEST(FindQuery, MatchesTheEntriesEveryWordOccursIn)
     }
 }
 
+// A word that is a tag matches that tag in the title or text, nothing longer
+// and not the plain word; quoted it is text as before.
+TEST(FindQuery, ATagWordMatchesTheTagExactly)
+{
+    const EntryFields diary[] = {
+        {"2026-01-01", "Out", "a #walk by the river"},
+        {"2026-01-02", "#Walk", "rain"},
+        {"2026-01-03", "Long", "#walking and walk, C#walk"},
+        {"2026-01-04", "Café", "#CAFÉ\r\n#walk-"},
+        {"2026-01-05", "Bytes", "#walk\xE9 #caf\xE9"},
+        {"#walk", "In the date", "no tag here"},
+    };
+    struct Case {
+        const char* query;
+        bool matchCase;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"#walk", false, {0, 1, 3, 4}},
+        {"#WALK", false, {0, 1, 3, 4}},
+        {"#walk", true, {0, 3, 4}},
+        {"#Walk", true, {1}},
+        {"#walk river", false, {0}},
+        {"#walk #cafe", false, {3}},
+        {"#café", true, {}},
+        {"#CAFÉ", true, {3}},
+        {"#walking", false, {2}},
+        {"walk", false, {0, 1, 2, 3, 4, 5}},
+        {"\"#walk\"", false, {0, 1, 2, 3, 4, 5}},
+        {"#2026", false, {}},  // no tag: the text "#2026"
+        {"#caf", false, {4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.query) + (c.matchCase ? " (match case)" : ""));
+        const EntryQuery query = EntryQuery::Parse(c.query, c.matchCase);
+        std::vector<int> rows;
+        for (int row = 0; row < static_cast<int>(std::size(diary)); ++row) {
+            if (query.Matches(diary[row].date, diary[row].title, diary[row].text))
+                rows.push_back(row);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+    // Marked where the tag is, and the line it is on.
+    EXPECT_EQ(EntryQuery::Parse("#walk", false).Highlights("#walking #Walk, #walk-"),
+              (std::vector<EntryQuery::Range>{{9, 14}, {16, 21}}));
+    EXPECT_EQ(EntryQuery::Parse("#walk", false).FirstMatchingLine("walk\r\n#walking\r\nthen #walk"), "then #walk");
+}
+
 TEST(FindQuery, TermsAreFoldedOnceWithoutRepeats)
 {
     const EntryQuery query = EntryQuery::Parse("Straße \"ΣΟΦΊΑ \t Ω\" ŁÓDŹ straße \"unclosed  End", false);
@@ -159,6 +207,12 @@ TEST(FindQuery, NarrowsWhatTypingOneMoreLetterGives)
         {"gar", "gard", false, false},
         {"gar", "gar x", false, false},
         {"gard", "", false, false},
+        // A tag is no part of a longer one: typing on after it starts afresh.
+        {"#walk", "#wal", false, false},
+        {"#walk x", "#walk", false, true},
+        {"#walk", "walk", false, true},
+        {"#walk", "\"#wal\"", false, true},
+        {"walk", "#walk", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.query) + " / " + c.wider);

@@ -116,6 +116,26 @@ const Rows kAfterAfresh = {
     {"2004-07-12", "Trip", "Train at nine.\r\nBack on Sunday."},
 };
 
+// grouped.journal: a group of updates made as one edit (a tag renamed), then an add.
+JournalEdit Group(std::vector<JournalEdit> parts)
+{
+    JournalEdit group;
+    group.kind = JournalEdit::Group;
+    group.parts = std::move(parts);
+    return group;
+}
+const std::vector<JournalEdit> kGroupedEdits = {
+    Group({Update(0, "2004-07-12", "Trip #rail", "Train at nine.\r\n#rail back on Sunday."),
+           Update(2, "2004-07-01", "Z\xC3\xBCrich", "K\xC3\xA4se & Brot #rail")}),
+    Add("2004-07-16", "#rail", ""),
+};
+const Rows kAfterGrouped = {
+    {"2004-07-16", "#rail", ""},
+    {"2004-07-12", "Trip #rail", "Train at nine.\r\n#rail back on Sunday."},
+    {"2004-07-09", "Dentist", ""},
+    {"2004-07-01", "Z\xC3\xBCrich", "K\xC3\xA4se & Brot #rail"},
+};
+
 // The merge: this computer's base, the conflict copy another computer made
 // from it, and plain.dat as our version.
 const Rows kMergeBase = {
@@ -148,6 +168,7 @@ const FixtureFile kFixtureFiles[] = {
     {"plain.journal", false},
     {"torn.journal", false},
     {"afresh.journal", false},
+    {"grouped.journal", false},
     {"sealed.dat", true},
     {"sealed.journal", true},
     {kCopy, false},
@@ -282,6 +303,7 @@ void MakeFixtures(const std::string& dataFolder)
     const JournalBase base = BaseOf(ReadBytes("plain.dat"));
     WriteJournal("plain.journal", base, kEveryKind, nullptr);
     WriteTornAndAfresh(base);
+    WriteJournal("grouped.journal", base, kGroupedEdits, nullptr);
 
     UseLeastKdfCostForTests(true);
     std::optional<MasterKey> key = MasterKey::Create(Pass());
@@ -339,6 +361,7 @@ TEST_F(FormatFixturesTest, EachPlainJournalReplaysToItsRows)
         {"plain.journal", kEveryKind.size(), false, &kAfterEveryKind},
         {"torn.journal", kTornRecord, true, &kAfterTorn},
         {"afresh.journal", kAfreshEdits.size(), false, &kAfterAfresh},
+        {"grouped.journal", kGroupedEdits.size(), false, &kAfterGrouped},
     };
     const std::string diary = Fixture("plain.dat");
     for (const Case& c : cases) {

@@ -126,7 +126,13 @@ void MakeAlmanahDiary(const std::string& path, const std::vector<AlmanahEntry>& 
         ASSERT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(db);
         sqlite3_finalize(statement);
     }
-    sqlite3_exec(db, "INSERT INTO entry_tag VALUES (2024, 1, 15, 'winter');", nullptr, nullptr, nullptr);
+    // Tags: one the text carries already (#plain), one spelt twice, one of
+    // two words, one that is a number and makes no tag.
+    sqlite3_exec(db,
+                 "INSERT INTO entry_tag VALUES (2024, 1, 15, 'winter'), (2024, 1, 15, 'WINTER'), "
+                 "(2024, 1, 15, 'snow  day'), (2023, 10, 1, 'plain'), (2023, 11, 2, '\xC3\xA9t\xC3\xA9'), "
+                 "(2023, 11, 2, '2023');",
+                 nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -221,8 +227,8 @@ TEST_F(InterchangeTest, RedNotebookDaysWithTheirCategoriesAndTags)
         {"2024-01-05", "=== Trip to Krak\xC3\xB3w ===",
          "=== Trip to Krak\xC3\xB3w ===\r\n\xC5\xBBurek for lunch, then the old town \xF0\x9F\x98\x80.\r\n\r\nTrain back at 18:40 #travel"},
         {"2024-01-17", "Long day at work.",
-         "Long day at work.\r\n\r\n- Ideas\r\n- Work\r\n  - Budget review\r\n  - Meeting with Ana"},
-        {"2024-01-20", "- Sport", "- Sport\r\n  - Running 5 km"},
+         "Long day at work.\r\n\r\n- Ideas\r\n- Work\r\n  - Budget review\r\n  - Meeting with Ana\r\n#Ideas #Work"},
+        {"2024-01-20", "- Sport", "- Sport\r\n  - Running 5 km\r\n#Sport"},
         {"2024-01-31", "Ein sehr langer erster Satz \xC3\xBC"
                        "ber den Winter, den Schnee und die K\xC3\xA4lte, der nicht",
          "Ein sehr langer erster Satz \xC3\xBC"
@@ -250,14 +256,15 @@ TEST_F(InterchangeTest, AlmanahKeepsTheTextOfEveryContentVersionAndDropsTheMarku
                                                      "  </tag>\n </tags>\n<text><apply_tag name=\"bold\">Old</apply_tag>"
                                                      " entry \xC3\xA9t\xC3\xA9\nline two</text>\n</text_view_markup>\n"),
                           1},
-                         {2023, 10, 1, "Plain text from long ago\nsecond line", 1},
+                         {2023, 10, 1, "Plain text from long ago\nsecond line #Plain", 1},
                          {2024, 2, 29, AlmanahXml("   "), 2},
                      });
     ExpectRows(ImportDiary(ImportFormat::Almanah, PathOf("diary.db")),
                {
-                   {"2023-10-01", "Plain text from long ago", "Plain text from long ago\r\nsecond line"},
-                   {"2023-11-02", "Old entry \xC3\xA9t\xC3\xA9", "Old entry \xC3\xA9t\xC3\xA9\r\nline two"},
-                   {"2024-01-15", "Snow in Brno & Olomouc.", "Snow in Brno & Olomouc.\r\n\r\nSee the forecast <again>"},
+                   {"2023-10-01", "Plain text from long ago", "Plain text from long ago\r\nsecond line #Plain"},
+                   {"2023-11-02", "Old entry \xC3\xA9t\xC3\xA9", "Old entry \xC3\xA9t\xC3\xA9\r\nline two\r\n#\xC3\xA9t\xC3\xA9"},
+                   {"2024-01-15", "Snow in Brno & Olomouc.",
+                    "Snow in Brno & Olomouc.\r\n\r\nSee the forecast <again>\r\n#winter #snow_day"},
                });
 
     // A diary from before Almanah added the version column.
@@ -284,7 +291,7 @@ TEST_F(InterchangeTest, LifeographEntriesWithoutChaptersOrTrash)
     ExpectRows(ImportDiary(ImportFormat::Lifeograph, kFixtures + "/lifeograph/v1050.diary"),
                {
                    {"2023-06-10", "Ideas", "Write more letters."},
-                   {"2024-01-15", "Train to Gda\xC5\x84sk", "Sea wind, cold sand.\r\nFish soup \xF0\x9F\x90\x9F"},
+                   {"2024-01-15", "Train to Gda\xC5\x84sk", "Sea wind, cold sand.\r\nFish soup \xF0\x9F\x90\x9F\r\n#travel"},
                });
 }
 
@@ -294,7 +301,7 @@ TEST_F(InterchangeTest, JrnlJournalsInBothTimeFormatsAndItsJsonExport)
                {
                    {"2024-01-14", "Written down a day late.", "Packing for Prague."},
                    {"2024-01-15", "Morning walk by the Vltava.",
-                    "Saw a heron. @nature\r\n\r\nCoffee afterwards at Caf\xC3\xA9 Slavia \xE2\x98\x95."},
+                    "Saw a heron. @nature\r\n\r\nCoffee afterwards at Caf\xC3\xA9 Slavia \xE2\x98\x95.\r\n#nature"},
                    {"2024-01-15", "Late concert", "Dvo\xC5\x99\xC3\xA1k, Symphony No. 9.\r\n[encore] stays in the text"},
                    {"2024-01-16", "Midnight thought.", ""},
                });
@@ -308,7 +315,7 @@ TEST_F(InterchangeTest, JrnlJournalsInBothTimeFormatsAndItsJsonExport)
                {
                    {"2024-01-13", "Een heel lange eerste zin over de winter, de sneeuw en de kou die niet in een", longTitle},
                    {"2024-01-15", "Morning walk by the Vltava.",
-                    "Saw a heron. @nature\r\n\r\nCoffee afterwards at Caf\xC3\xA9 Slavia \xE2\x98\x95."},
+                    "Saw a heron. @nature\r\n\r\nCoffee afterwards at Caf\xC3\xA9 Slavia \xE2\x98\x95.\r\n#nature"},
                });
 }
 
@@ -319,7 +326,7 @@ TEST_F(InterchangeTest, DayOneDatesAreTheDayInTheEntrysOwnTimeZone)
         // 23:30 UTC is half past midnight the next day in Berlin.
         {"2024-01-16", "Neujahrs-Vorsatz",
          "# Neujahrs\\-Vorsatz\r\n\r\nMehr lesen \xF0\x9F\x93\x9A, weniger scrollen\\.\r\n\r\n"
-         "![](dayone-moment://0123456789ABCDEF0123456789ABCDEF)"},
+         "![](dayone-moment://0123456789ABCDEF0123456789ABCDEF)\r\n#goals"},
         // 03:00 UTC is still the evening before in Los Angeles.
         {"2024-01-15", "Dinner in Santa Monica", "Dinner in Santa Monica\r\nTacos al pastor \xF0\x9F\x8C\xAE"},
     };
@@ -581,4 +588,23 @@ TEST_F(InterchangeTest, SourcesThatCouldHangOrExhaustMemoryAreRefusedAtOnce)
         EXPECT_NE(result.error.find(source + c.message), std::string::npos) << result.error;
         EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
     }
+}
+
+// Another diary's tags on a last line of the text, those it carries already
+// and those that make no tag left out.
+TEST(ImportTags, TagsGoOnALastLineUnlessTheTextCarriesThem)
+{
+    const struct {
+        std::string text;
+        std::vector<std::string> labels;
+        std::string result;
+    } cases[] = {
+        {"Walk", {"walk", "long  walk", "@nature", "#caf\xC3\xA9"}, "Walk\n#walk #long_walk #nature #caf\xC3\xA9"},
+        {"Out #Walk\n\n", {"walk", "WALK", "cafe"}, "Out #Walk\n#cafe"},
+        {"", {"2024", "!!", "a-"}, ""},
+        {"", {"Sport"}, "#Sport"},
+        {"C#walk", {"walk"}, "C#walk\n#walk"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithTagLine(c.text, c.labels), c.result) << c.text;
 }

@@ -1,0 +1,166 @@
+// Tags: the system menu's item, its window and the rename through the session.
+#include <algorithm>
+#include <chrono>
+
+#include "app/DiaryDlg.h"
+#include "app/EntryFinder.h"
+#include "app/ListRows.h"
+#include "app/TagsPanel.h"
+#include "diary/tags/TagRename.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TextPrompt.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// What one turn of the event loop may spend counting.
+constexpr auto kCountSlice = 8ms;
+
+CString Entries(int count)
+{
+    return CString(std::to_string(count)) + (count == 1 ? " entry" : " entries");
+}
+
+}  // namespace
+
+void CDiaryDlg::SetUpTags()
+{
+    // After Find.
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        CString strTagsMenu;
+        strTagsMenu.LoadString(IDS_TAGS);
+        pSysMenu->AppendMenu(MF_STRING, IDM_TAGS, strTagsMenu);
+    }
+}
+
+CTagsPanel& CDiaryDlg::Tags()
+{
+    if (!m_pTags)
+        m_pTags = std::make_unique<CTagsPanel>(*this);
+    return *m_pTags;
+}
+
+void CDiaryDlg::OnTags()
+{
+    Tags().Open();
+}
+
+DiarySession::TagRename CDiaryDlg::RenameTag(const CString& strOld, const CString& strNew)
+{
+    DiarySession::TagRename rename = m_session.RenameTag(strOld.view(), strNew.view());
+    if (rename.plan.Entries() > 0) {
+        if (!rename.recorded)
+            TellNotRecorded();
+        AutoSizeColumns();
+    }
+    return rename;
+}
+
+CTagsPanel::CTagsPanel(CDiaryDlg& dlg) : m_dlg(dlg), m_window(&dlg)
+{
+    m_window.onChoose = [this] { Chosen(); };
+    m_window.onRename = [this] { Rename(); };
+}
+
+void CTagsPanel::Open()
+{
+    m_window.Open();
+    Recount();
+}
+
+void CTagsPanel::ListEdited()
+{
+    if (m_window.IsOpen())
+        Recount();
+}
+
+void CTagsPanel::Recount()
+{
+    m_tally = std::make_unique<TagTally>();
+    m_nextRow = 0;
+    m_version = m_dlg.m_list.GetModificationCount();
+    m_window.SetStatus("Counting tags...");
+    m_counting.Start([this] { return CountSlice(); });
+}
+
+bool CTagsPanel::CountSlice()
+{
+    const CListCtrl& list = m_dlg.m_list;
+    if (m_version != list.GetModificationCount()) {
+        // The list changed under the count: count it again as it is now.
+        m_tally = std::make_unique<TagTally>();
+        m_nextRow = 0;
+        m_version = list.GetModificationCount();
+    }
+    const Clock::time_point deadline = Clock::now() + kCountSlice;
+    const int rows = list.GetItemCount();
+    while (m_nextRow < rows) {
+        const int end = std::min(rows, m_nextRow + 1024);
+        for (; m_nextRow < end; ++m_nextRow)
+            m_tally->AddEntry(list.GetItemTextView(m_nextRow, 1), list.GetItemTextView(m_nextRow, 2));
+        if (Clock::now() >= deadline)
+            return false;
+    }
+    std::vector<CTagsWindow::Item> items;
+    for (const TagCount& tag : m_tally->Result())
+        items.push_back({CString(tag.tag), tag.count});
+    m_tally.reset();
+    m_window.SetItems(items);
+    m_window.SetStatus(CString(std::to_string(items.size())) + (items.size() == 1 ? " tag" : " tags") +
+                       (m_strDone.IsEmpty() ? CString() : "; " + m_strDone));
+    m_strDone = CString();
+    return true;
+}
+
+void CTagsPanel::Chosen()
+{
+    const std::vector<CString> chosen = m_window.GetChosen();
+    if (chosen.empty())
+        return;
+    // The entries that carry all of them, through Find.
+    CString query;
+    for (const CString& tag : chosen)
+        query += (query.IsEmpty() ? CString() : CString(" ")) + tag;
+    m_dlg.Finder().FindText(query);
+    m_window.Activate();
+}
+
+void CTagsPanel::Rename()
+{
+    const std::vector<CString> chosen = m_window.GetChosen();
+    if (chosen.empty())
+        return;
+    const CString& strOld = chosen.front();
+    const std::optional<CString> strName =
+        AfxAskText(&m_dlg, "Rename Tag", "New name of " + strOld + " (a tag of that name already there merges with it):",
+                   strOld);
+    if (!strName)
+        return;
+    const ListRows rows(m_dlg.m_list);
+    const TagRenamePlan plan = PlanTagRename(rows, strOld.view(), strName->view());
+    if (plan.status != TagRenamePlan::Status::Ok) {
+        AfxShowMessageBox(&m_dlg,
+                          *strName + " is not a valid tag.\n\nA tag is # followed by letters, digits, _ or -, at least one "
+                                     "of them a letter.\n\nNothing was changed.",
+                          "Velmora", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (plan.Entries() == 0) {
+        AfxShowMessageBox(&m_dlg, "No entry changes: " + strOld + " is spelt " + CString(plan.newTag) + " everywhere already.",
+                          "Velmora", MB_OK | MB_ICONASTERISK);
+        return;
+    }
+    const CString strNew(plan.newTag);
+    const CString strQuestion = plan.merges ? strNew + " is a tag already: " + strOld + " will be merged into it.\n\nChange " +
+                                                  Entries(plan.Entries()) + "?"
+                                            : "Rename " + strOld + " to " + strNew + " in " + Entries(plan.Entries()) + "?";
+    if (AfxShowMessageBox(&m_dlg, strQuestion, "Velmora", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const DiarySession::TagRename rename = m_dlg.RenameTag(strOld, *strName);
+    m_strDone = strOld + (plan.merges ? " merged into " : " renamed to ") + strNew + ": " +
+                Entries(rename.plan.Entries()) + " changed";
+    Recount();
+}
