@@ -50,11 +50,22 @@ void CDiaryDlg::OnTags()
 
 DiarySession::TagRename CDiaryDlg::RenameTag(const CString& strOld, const CString& strNew)
 {
+    // Fields that still show the selected entry as it was follow the rename:
+    // Update would otherwise write the old tag back.
+    UpdateData(TRUE);
+    const int nRow = m_list.GetSelectionMark();
+    const bool bFieldsShowRow = nRow >= 0 && nRow < m_list.GetItemCount() &&
+                                m_strTitle == m_list.GetItemText(nRow, 1) && m_strText == m_list.GetItemText(nRow, 2);
     DiarySession::TagRename rename = m_session.RenameTag(strOld.view(), strNew.view());
     if (rename.plan.Entries() > 0) {
         if (!rename.recorded)
             TellNotRecorded();
         AutoSizeColumns();
+        if (bFieldsShowRow) {
+            m_strTitle = m_list.GetItemText(nRow, 1);
+            m_strText = m_list.GetItemText(nRow, 2);
+            UpdateData(FALSE);
+        }
     }
     return rename;
 }

@@ -124,6 +124,8 @@ TEST_F(TagsWindowTest, RenameAsksTheNameSaysItMergesAndChangesTheEntriesAsOneEdi
             names.pop_front();
             return CString(name);
         });
+    // The main window's fields show the top entry, which the rename changes.
+    ClickRow(0);
     Choose("#walk");
     QPushButton* rename = Window().Widget()->findChild<QPushButton*>();
     ASSERT_NE(rename, nullptr);
@@ -150,6 +152,7 @@ TEST_F(TagsWindowTest, RenameAsksTheNameSaysItMergesAndChangesTheEntriesAsOneEdi
     const JournalContents journal = ReadJournal(ReadBytes("vl.dat.journal"));
     ASSERT_EQ(journal.edits.size(), 1u);
     EXPECT_EQ(journal.edits[0].kind, JournalEdit::Group);
+    EXPECT_EQ(Field(IDC_TITLE).str(), "#hike in the park") << "Update would write the old tag back";
     EXPECT_EQ(Counted(), "3 tags; #walk merged into #hike: 3 entries changed");
     EXPECT_EQ(Names(Window().GetShown()), (std::vector<std::string>{"#hike", "#rain", "#wind"}));
     Close();
