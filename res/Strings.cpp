@@ -6,16 +6,18 @@ namespace {
 
 struct StringEntry {
     unsigned int id;
+    const char* context;
     const char* text;
 };
 
 const StringEntry kStrings[] = {
-    {IDS_ABOUTBOX, "&About Velmora..."},
-    {IDP_SOCKETS_INIT_FAILED, "Windows sockets initialization failed."},
-    {IDS_FIND, "&Find...\tCtrl+F"},
-    {IDS_ENCRYPT_DIARY, "&Encrypt Diary..."},
-    {IDS_CHANGE_PASSPHRASE, "Change &Passphrase..."},
-    {IDS_REMOVE_ENCRYPTION, "&Remove Encryption..."},
+    // The system menu's items.
+    {IDS_ABOUTBOX, "SystemMenu", VL_TEXT("SystemMenu", "&About Velmora...")},
+    {IDP_SOCKETS_INIT_FAILED, "CDiaryApp", VL_TEXT("CDiaryApp", "Windows sockets initialization failed.")},
+    {IDS_FIND, "SystemMenu", VL_TEXT("SystemMenu", "&Find...\tCtrl+F")},
+    {IDS_ENCRYPT_DIARY, "SystemMenu", VL_TEXT("SystemMenu", "&Encrypt Diary...")},
+    {IDS_CHANGE_PASSPHRASE, "SystemMenu", VL_TEXT("SystemMenu", "Change &Passphrase...")},
+    {IDS_REMOVE_ENCRYPTION, "SystemMenu", VL_TEXT("SystemMenu", "&Remove Encryption...")},
 };
 
 }  // namespace
@@ -26,4 +28,12 @@ const char* AfxFindStringResource(unsigned int id)
         if (s.id == id)
             return s.text;
     return nullptr;
+}
+
+const char* AfxFindStringContext(unsigned int id)
+{
+    for (const StringEntry& s : kStrings)
+        if (s.id == id)
+            return s.context;
+    return "";
 }

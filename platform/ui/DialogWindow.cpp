@@ -27,6 +27,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Translation.h"
 
 DialogWidget::DialogWidget(CDialog* pOwner, QWidget* parent) : QDialog(parent), m_pOwner(pOwner) {}
 
@@ -187,10 +188,12 @@ QWidget* MakeMonthCalendar(QWidget* parent)
         weekend.setForeground(mark);
         calendar->setWeekdayTextFormat(day, weekend);
     }
-    auto* todayLink = new QPushButton(QStringLiteral("Today: ") + QLocale().toString(today, QLocale::ShortFormat), box);
+    const CString todayText = AfxArgs(AfxTr("MonthCalendar", "Today: %1"),
+                                      {CString(QLocale().toString(today, QLocale::ShortFormat).toUtf8().toStdString())});
+    auto* todayLink = new QPushButton(QString::fromUtf8(todayText.GetString()), box);
     todayLink->setFlat(true);
     todayLink->setObjectName(QStringLiteral("todayLink"));
-    todayLink->setAccessibleName(QStringLiteral("Today"));
+    todayLink->setAccessibleName(AfxQTr("MonthCalendar", "Today"));
     todayLink->setAutoDefault(false);
     todayLink->setCursor(Qt::PointingHandCursor);
     QObject::connect(todayLink, &QPushButton::clicked, calendar, [calendar, today] {
@@ -203,9 +206,18 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     return box;
 }
 
-QWidget* MakeControl(const DialogItemTemplate& item, DialogWidget* dialog, CDialog* pOwner, DialogWindow& window)
+// A template's text in the user's language.
+QString TextOf(const DialogTemplate& tmpl, const char* text)
 {
-    const QString text = QString::fromUtf8(item.text);
+    if (!text || !*text)
+        return QString();
+    return QString::fromUtf8(AfxTr(tmpl.context, text).GetString());
+}
+
+QWidget* MakeControl(const DialogTemplate& tmpl, const DialogItemTemplate& item, DialogWidget* dialog,
+                     CDialog* pOwner, DialogWindow& window)
+{
+    const QString text = item.style & SS_ICON ? QString::fromUtf8(item.text) : TextOf(tmpl, item.text);
     switch (item.kind) {
     case ControlKind::Edit:
         return MakeEdit(item, dialog, window);
@@ -265,8 +277,44 @@ void SetUpFrame(const DialogTemplate& tmpl, DialogWidget* dialog)
     if (tmpl.style & WS_THICKFRAME)
         flags |= Qt::WindowMaximizeButtonHint;
     dialog->setWindowFlags(flags);
-    dialog->setWindowTitle(QString::fromUtf8(tmpl.caption));
+    dialog->setWindowTitle(TextOf(tmpl, tmpl.caption));
     dialog->setSizeGripEnabled(false);
+}
+
+// How much wider than its template a button must be for its text in the
+// user's language (a translation may be longer than the English).
+int ExtraForText(const QWidget* control, int width)
+{
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    if (!button || button->text().isEmpty())
+        return 0;
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * button->fontMetrics().averageCharWidth() + 6;
+    return std::max(0, needed - width);
+}
+
+// A control that grew for a translation pushes the controls right of it
+// (in the template's left-to-right coordinates) as far to the right, so
+// that nothing overlaps; the dialog grows with them.
+void MakeRoomForTexts(std::vector<ControlPlace>& places, const std::vector<int>& extra)
+{
+    std::vector<std::size_t> order(places.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return places[a].base.left() < places[b].base.left(); });
+    std::vector<int> shift(places.size(), 0);
+    for (std::size_t j : order) {
+        for (std::size_t i : order) {
+            if (i != j && extra[i] + shift[i] > 0 && places[i].base.right() < places[j].base.left())
+                shift[j] = std::max(shift[j], shift[i] + extra[i]);
+        }
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i].base.translate(shift[i], 0);
+        places[i].base.setWidth(places[i].base.width() + extra[i]);
+    }
 }
 
 // Makes the template's controls at their places, in tab order.
@@ -274,9 +322,10 @@ void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidg
                    DialogWindow& window)
 {
     QWidget* previous = nullptr;
+    std::vector<int> extra;
     for (std::size_t i = 0; i < tmpl.itemCount; ++i) {
         const DialogItemTemplate& item = tmpl.items[i];
-        QWidget* control = MakeControl(item, dialog, pOwner, window);
+        QWidget* control = MakeControl(tmpl, item, dialog, pOwner, window);
         if (!control)
             continue;
         // Texts and the calendar take the room the desktop's font needs,
@@ -289,9 +338,16 @@ void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidg
             width = std::max(width, control->sizeHint().width());
             height = std::max(height, control->sizeHint().height());
         }
-        control->setGeometry(du.X(item.x), du.Y(item.y), width, height);
+        QRect place(du.X(item.x), du.Y(item.y), width, height);
+        if (AfxTranslating()) {
+            // Grown below, with room made beside it.
+            const int templateWidth = du.X(item.cx);
+            extra.push_back(std::max(width - templateWidth, ExtraForText(control, templateWidth)));
+            place.setWidth(templateWidth);
+        }
+        control->setGeometry(place);
         control->setVisible((item.style & WS_VISIBLE) != 0);
-        window.layout.push_back({control, item.id, control->geometry(), item.style});
+        window.layout.push_back({control, item.id, place, item.style});
         if (item.id != -1)
             window.controls[item.id] = control;
         if (item.style & WS_TABSTOP) {
@@ -310,6 +366,11 @@ void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidg
             QWidget::setTabOrder(control->focusProxy() ? control->focusProxy() : control, calendarBox);
             previous = calendarBox;
         }
+    }
+    if (AfxTranslating()) {
+        MakeRoomForTexts(window.layout, extra);
+        for (const ControlPlace& place : window.layout)
+            place.control->setGeometry(place.base);
     }
 }
 
@@ -350,7 +411,7 @@ void NameControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWindo
             continue;
         QString name;
         if (const char* given = AfxFindAccessibleName(tmpl.id, place.id)) {
-            name = QString::fromUtf8(given);
+            name = TextOf(tmpl, given);
         } else if (QLabel* label = LabelOf(place.base, window.layout, du)) {
             label->setBuddy(control->focusProxy() ? control->focusProxy() : control);
             name = label->text();
@@ -387,7 +448,7 @@ void SetSize(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidget* di
 void AddSystemMenu(DialogWidget* dialog, CDialog* pOwner, DialogWindow& window)
 {
     window.systemMenu = std::make_unique<CMenu>(pOwner);
-    window.systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "Close");
+    window.systemMenu->AppendMenu(MF_STRING, SC_CLOSE, AfxTr("SystemMenu", "Close"));
     dialog->m_pSystemMenu = window.systemMenu.get();
     // Alt+Space where the window manager leaves it to the program; Shift+F10
     // and the Menu key open it at the focused control.

@@ -17,6 +17,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/GuardedEdits.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Translation.h"
 
 // The window itself: a tool window of its owner, so that it stays over it
 // and is not blocked while the owner runs modally.
@@ -25,21 +26,21 @@ public:
     FindDialog(CFindWindow* pFind, QWidget* parent) : QDialog(parent), m_pFind(pFind)
     {
         setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-        setWindowTitle(QStringLiteral("Find"));
+        setWindowTitle(AfxQTr("FindWindow", "Find"));
         setModal(false);
 
-        auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
+        auto* label = new QLabel(AfxQTr("FindWindow", "Fi&nd:"), this);
         field = new GuardedLineEdit(this);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
         label->setBuddy(field);
-        field->setAccessibleName(QStringLiteral("Find"));
-        matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
-        next = new QPushButton(QStringLiteral("&Next"), this);
-        previous = new QPushButton(QStringLiteral("&Previous"), this);
+        field->setAccessibleName(AfxQTr("FindWindow", "Find"));
+        matchCase = new QCheckBox(AfxQTr("FindWindow", "Match &case"), this);
+        next = new QPushButton(AfxQTr("FindWindow", "&Next"), this);
+        previous = new QPushButton(AfxQTr("FindWindow", "&Previous"), this);
         next->setDefault(true);  // Enter in the field
         status = new QLabel(this);
         status->setTextFormat(Qt::PlainText);
-        status->setAccessibleName(QStringLiteral("Matches"));
+        status->setAccessibleName(AfxQTr("FindWindow", "Matches"));
 
         auto* grid = new QGridLayout(this);
         grid->addWidget(label, 0, 0);
