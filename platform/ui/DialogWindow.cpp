@@ -27,6 +27,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/TextDirection.h"
 #include "platform/ui/Translation.h"
 
 DialogWidget::DialogWidget(CDialog* pOwner, QWidget* parent) : QDialog(parent), m_pOwner(pOwner) {}
@@ -147,6 +148,7 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setTabChangesFocus(true);  // Tab moves on, Enter makes a new line
         edit->setReadOnly((item.style & ES_READONLY) != 0);
+        AfxFollowTextDirection(edit);
         window.edits[item.id] = std::make_unique<EditField>(edit);
         return edit;
     }
@@ -155,6 +157,8 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
     if (item.style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);  // no copying out, no input method keeping it
     edit->setFrame((item.style & WS_BORDER) != 0);
+    if (!(item.style & ES_PASSWORD))
+        AfxFollowTextDirection(edit);
     window.edits[item.id] = std::make_unique<EditField>(edit);
     return edit;
 }
@@ -481,6 +485,10 @@ std::unique_ptr<DialogWindow> BuildDialogWindow(const DialogTemplate& tmpl, CDia
     PlaceControls(tmpl, du, dialog, pOwner, *window);
     NameControls(tmpl, du, *window);
     SetSize(tmpl, du, dialog, *window);
+    if (dialog->isRightToLeft()) {
+        window->mirrored = true;
+        window->Arrange(window->baseSize);
+    }
     if (tmpl.style & WS_SYSMENU)
         AddSystemMenu(dialog, pOwner, *window);
     return window;
@@ -490,12 +498,15 @@ void DialogWindow::Arrange(const QSize& size)
 {
     const int dx = std::max(0, size.width() - baseSize.width());
     const int dy = std::max(0, size.height() - baseSize.height());
+    const int width = std::max(size.width(), baseSize.width());
     for (const ControlPlace& place : layout) {
-        if (!(place.style & (DL_MOVE_X | DL_MOVE_Y | DL_SIZE_X | DL_SIZE_Y)))
+        if (!mirrored && !(place.style & (DL_MOVE_X | DL_MOVE_Y | DL_SIZE_X | DL_SIZE_Y)))
             continue;
         QRect r = place.base;
         r.translate((place.style & DL_MOVE_X) ? dx : 0, (place.style & DL_MOVE_Y) ? dy : 0);
         r.setSize(r.size() + QSize((place.style & DL_SIZE_X) ? dx : 0, (place.style & DL_SIZE_Y) ? dy : 0));
+        if (mirrored)
+            r.moveLeft(width - r.left() - r.width());
         place.control->setGeometry(r);
     }
 }

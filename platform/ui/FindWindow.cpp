@@ -17,6 +17,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/GuardedEdits.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/TextDirection.h"
 #include "platform/ui/Translation.h"
 
 // The window itself: a tool window of its owner, so that it stays over it
@@ -32,6 +33,7 @@ public:
         auto* label = new QLabel(AfxQTr("FindWindow", "Fi&nd:"), this);
         field = new GuardedLineEdit(this);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
+        AfxFollowTextDirection(field);
         label->setBuddy(field);
         field->setAccessibleName(AfxQTr("FindWindow", "Find"));
         matchCase = new QCheckBox(AfxQTr("FindWindow", "Match &case"), this);
