@@ -251,6 +251,11 @@ TEST_F(LanguageTest, BoxesPluralsAndMenusSpeakTheLanguage)
         {"de", "Fehler", "Kein Datum gesetzt.", "2 Einträge passen", "&Suchen …\tStrg+F"},
         {"fr", "Erreur", "Aucune date choisie.", "2 entrées correspondent", "&Rechercher…\tCtrl+F"},
         {"he", "שגיאה", "לא נקבע תאריך.", "2 רשומות מתאימות", "&חיפוש…\tCtrl+F"},
+        {"es", "Error", "No hay fecha.", "2 entradas coinciden", "&Buscar…\tCtrl+F"},
+        {"ru", "Ошибка", "Дата не задана.", "Подходят 2 записи", "&Найти…\tCtrl+F"},
+        {"pl", "Błąd", "Nie ustawiono daty.", "Pasują 2 wpisy", "&Znajdź…\tCtrl+F"},
+        {"ja", "エラー", "日付が設定されていません。", "2 件が一致", "検索(&F)…\tCtrl+F"},
+        {"ar", "خطأ", "لم يُحدَّد تاريخ.", "مُدخلان مطابقان", "&بحث…\tCtrl+F"},
     };
     for (const Case& c : cases) {
         UseLanguage(c.language);
