@@ -464,6 +464,15 @@ Möchten Sie sie ansehen?</translation>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: VELMORA_CALENDAR=%1 ist kein Kalender, den Velmora kennt (gregorian, jalali, islamic-civil); der gregorianische wird gezeigt.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

@@ -464,6 +464,15 @@ Se ha escrito en:
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: VELMORA_CALENDAR=%1 no es un calendario que Velmora conozca (gregorian, jalali, islamic-civil); se muestra el gregoriano.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

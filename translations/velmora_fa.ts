@@ -460,6 +460,15 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: ‏VELMORA_CALENDAR=%1 تقویمی نیست که Velmora بشناسد (gregorian، jalali، islamic-civil)؛ تقویم میلادی نشان داده می‌شود.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

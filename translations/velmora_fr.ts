@@ -464,6 +464,15 @@ Voulez-vous l’afficher ?</translation>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora : VELMORA_CALENDAR=%1 n’est pas un calendrier connu de Velmora (gregorian, jalali, islamic-civil) ; le calendrier grégorien est affiché.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

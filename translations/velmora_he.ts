@@ -464,6 +464,15 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: ‏VELMORA_CALENDAR=%1 אינו לוח שנה ש־Velmora מכירה (gregorian, jalali, islamic-civil); מוצג הלוח הגרגוריאני.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

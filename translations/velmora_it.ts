@@ -464,6 +464,15 @@ Vuoi vederla?</translation>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: VELMORA_CALENDAR=%1 non è un calendario noto a Velmora (gregorian, jalali, islamic-civil); viene mostrato quello gregoriano.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

@@ -464,6 +464,15 @@ Wilt u haar bekijken?</translation>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: VELMORA_CALENDAR=%1 is geen kalender die Velmora kent (gregorian, jalali, islamic-civil); de gregoriaanse wordt getoond.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

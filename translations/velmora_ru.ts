@@ -468,6 +468,15 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: VELMORA_CALENDAR=%1 — неизвестный Velmora календарь (gregorian, jalali, islamic-civil); показан григорианский.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

@@ -460,6 +460,15 @@ Görüntülemek ister misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>CalendarChoice</name>
+    <message>
+        <source>velmora: VELMORA_CALENDAR=%1 is not a calendar Velmora knows (gregorian, jalali, islamic-civil); the Gregorian one is shown.
+</source>
+        <translation>velmora: VELMORA_CALENDAR=%1, Velmora’nın bildiği bir takvim değil (gregorian, jalali, islamic-civil); Gregoryen takvim gösteriliyor.
+</translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>

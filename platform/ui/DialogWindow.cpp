@@ -19,6 +19,7 @@
 #include <QLocale>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CalendarChoice.h"
 #include "platform/ui/CMenu.h"
 #include "platform/io/Clock.h"
 #include "platform/ui/Contrast.h"
@@ -174,6 +175,9 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     calendar->setSelectionMode(QCalendarWidget::SingleSelection);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);  // no week numbers
     calendar->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    const QCalendar shown = AfxDisplayCalendar();
+    if (!shown.isGregorian())
+        calendar->setCalendar(shown);
     calendar->setGridVisible(false);
     const QDate today = ClockToday();
     QTextCharFormat todayMark = calendar->dateTextFormat(today);
@@ -192,8 +196,10 @@ QWidget* MakeMonthCalendar(QWidget* parent)
         weekend.setForeground(mark);
         calendar->setWeekdayTextFormat(day, weekend);
     }
-    const CString todayText = AfxArgs(AfxTr("MonthCalendar", "Today: %1"),
-                                      {CString(QLocale().toString(today, QLocale::ShortFormat).toUtf8().toStdString())});
+    const QString todayDate = shown.isGregorian() ? QLocale().toString(today, QLocale::ShortFormat)
+                                                  : QLocale().toString(today, QLocale::ShortFormat, shown);
+    const CString todayText =
+        AfxArgs(AfxTr("MonthCalendar", "Today: %1"), {CString(todayDate.toUtf8().toStdString())});
     auto* todayLink = new QPushButton(QString::fromUtf8(todayText.GetString()), box);
     todayLink->setFlat(true);
     todayLink->setObjectName(QStringLiteral("todayLink"));
@@ -202,7 +208,8 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     todayLink->setCursor(Qt::PointingHandCursor);
     QObject::connect(todayLink, &QPushButton::clicked, calendar, [calendar, today] {
         calendar->setSelectedDate(today);
-        calendar->setCurrentPage(today.year(), today.month());
+        const QCalendar::YearMonthDay page = calendar->calendar().partsFromDate(today);
+        calendar->setCurrentPage(page.year, page.month);
     });
     layout->addWidget(calendar, 1);
     layout->addWidget(todayLink);
