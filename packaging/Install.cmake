@@ -45,5 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Help and Output open pages through xdg-open; the dialogs are drawn in DejaVu;
 # the Day One import reads time zones from tzdata.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-dejavu-core, tzdata")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own texts in the user's language; typing Chinese, Japanese or Korean
+# through fcitx needs its Qt 6 frontend (ibus's comes with Qt itself).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fcitx5-frontend-qt6")
 include(CPack)

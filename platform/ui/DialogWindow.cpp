@@ -28,6 +28,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Preedit.h"
 #include "platform/ui/TextDirection.h"
 #include "platform/ui/Translation.h"
 
@@ -150,6 +151,7 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
         edit->setTabChangesFocus(true);  // Tab moves on, Enter makes a new line
         edit->setReadOnly((item.style & ES_READONLY) != 0);
         AfxFollowTextDirection(edit);
+        AfxTrackPreedit(edit);
         window.edits[item.id] = std::make_unique<EditField>(edit);
         return edit;
     }
@@ -158,8 +160,10 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
     if (item.style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);  // no copying out, no input method keeping it
     edit->setFrame((item.style & WS_BORDER) != 0);
-    if (!(item.style & ES_PASSWORD))
+    if (!(item.style & ES_PASSWORD)) {
         AfxFollowTextDirection(edit);
+        AfxTrackPreedit(edit);
+    }
     window.edits[item.id] = std::make_unique<EditField>(edit);
     return edit;
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/GuardedEdits.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Preedit.h"
 #include "platform/ui/TextDirection.h"
 #include "platform/ui/Translation.h"
 
@@ -34,6 +35,7 @@ public:
         field = new GuardedLineEdit(this);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
         AfxFollowTextDirection(field);
+        AfxTrackPreedit(field);
         label->setBuddy(field);
         field->setAccessibleName(AfxQTr("FindWindow", "Find"));
         matchCase = new QCheckBox(AfxQTr("FindWindow", "Match &case"), this);
@@ -58,8 +60,15 @@ public:
 
         connect(field, &QLineEdit::textChanged, this, [this] { Notify(m_pFind->onChange); });
         connect(matchCase, &QCheckBox::toggled, this, [this] { Notify(m_pFind->onChange); });
-        connect(next, &QPushButton::clicked, this, [this] { Notify(m_pFind->onNext); });
-        connect(previous, &QPushButton::clicked, this, [this] { Notify(m_pFind->onPrevious); });
+        // What an input method is still composing is part of the query.
+        connect(next, &QPushButton::clicked, this, [this] {
+            AfxCommitPreedit(field);
+            Notify(m_pFind->onNext);
+        });
+        connect(previous, &QPushButton::clicked, this, [this] {
+            AfxCommitPreedit(field);
+            Notify(m_pFind->onPrevious);
+        });
         auto* again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
         connect(again, &QShortcut::activated, this, [this] {
             field->setFocus(Qt::ShortcutFocusReason);
