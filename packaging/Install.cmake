@@ -12,7 +12,10 @@ install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS packaging/velmora-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES templates/ReportOutside.htm templates/ReportInside.htm
         DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/templates)
-install(FILES docs/help.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
+# The help page, and where there is one the page in another language
+# (help.de.htm, ...), which Help opens in that language.
+file(GLOB VELMORA_HELP_PAGES ${PROJECT_SOURCE_DIR}/docs/help.htm ${PROJECT_SOURCE_DIR}/docs/help.*.htm)
+install(FILES ${VELMORA_HELP_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VELMORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VELMORA_APP_ID}.metainfo.xml

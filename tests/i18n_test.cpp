@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QXmlStreamReader>
 
+#include "app/HelpPage.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/Translation.h"
 #include "TestSupport.h"
@@ -367,5 +368,26 @@ TEST_F(LanguageTest, TextsFitTheirControlsInEveryLanguage)
                     << language << ": " << Describe(controls[i]) << " and " << Describe(controls[j]);
         }
         Close();
+    }
+}
+
+// Help opens the page of the program's language where there is one, else
+// the English page.
+TEST_F(LanguageTest, HelpOpensThePageOfTheLanguage)
+{
+    const std::string english = VELMORA_SOURCE_DIR "/docs/help.htm";
+    struct Case {
+        const char* language;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", english},
+        {"de", VELMORA_SOURCE_DIR "/docs/help.de.htm"},
+        {"ko", english},
+    };
+    SetSourceHelpPage(CString(english));
+    for (const Case& c : cases) {
+        AfxLoadLanguage(c.language);
+        EXPECT_EQ(HelpPageToOpen().str(), c.expected) << c.language;
     }
 }
