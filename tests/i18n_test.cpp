@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QXmlStreamReader>
 
+#include "app/EntryFinder.h"
 #include "app/HelpPage.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/Translation.h"
@@ -390,4 +393,49 @@ TEST_F(LanguageTest, HelpOpensThePageOfTheLanguage)
         AfxLoadLanguage(c.language);
         EXPECT_EQ(HelpPageToOpen().str(), c.expected) << c.language;
     }
+}
+
+// In a pseudo-language of bracketed, longer texts every text of the main
+// window, the find window and the passphrase dialog comes from the
+// catalogue (a text without brackets bypassed it) and fits its control.
+TEST_F(LanguageTest, EveryTextOfTheWindowsComesFromTheCatalogueAndFits)
+{
+    ASSERT_TRUE(AfxLoadCatalogueFile(VELMORA_PSEUDO_QM, "pseudo"));
+    Open();
+    Show();
+    dlg->OnFind();
+    QWidget* find = dlg->Finder().Window().Widget();
+    ASSERT_NE(find, nullptr);
+    auto check = [](QWidget* window) {
+        std::vector<std::pair<QWidget*, QString>> texts = {{window, window->windowTitle()}};
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            texts.emplace_back(button, button->text());
+        for (QLabel* label : window->findChildren<QLabel*>())
+            texts.emplace_back(label, label->text());
+        for (QCheckBox* box : window->findChildren<QCheckBox*>())
+            texts.emplace_back(box, box->text());
+        for (const auto& [widget, text] : texts) {
+            // Empty labels (a status, an icon) and Velmora's own name.
+            if (text.isEmpty() || text == QStringLiteral("Velmora") || !widget->isVisible())
+                continue;
+            EXPECT_TRUE(text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+                << "not from the catalogue: " << text.toStdString();
+            if (widget != window) {
+                QString shown = text;
+                shown.remove(QLatin1Char('&'));
+                EXPECT_LE(widget->fontMetrics().horizontalAdvance(shown), widget->width())
+                    << "clipped: " << text.toStdString();
+            }
+        }
+    };
+    check(dlg->GetSafeWidget());
+    check(find);
+    for (const UINT id : {UINT(IDM_ABOUTBOX), UINT(IDM_FIND), UINT(IDM_ENCRYPT_DIARY), UINT(SC_CLOSE)}) {
+        const std::string item = MenuItemText(dlg->GetSystemMenu(FALSE), id);
+        EXPECT_TRUE(!item.empty() && item.front() == '[') << item;
+    }
+    auto* list = qobject_cast<QAbstractItemView*>(Control(IDC_LIST));
+    ASSERT_NE(list, nullptr);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_TRUE(list->model()->headerData(column, Qt::Horizontal).toString().startsWith(QLatin1Char('[')));
 }

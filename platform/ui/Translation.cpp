@@ -112,7 +112,7 @@ std::string AfxChooseLanguage()
     return "";
 }
 
-bool AfxLoadLanguage(const std::string& language)
+bool AfxLoadCatalogueFile(const std::string& path, const std::string& language)
 {
     Catalogue().reset();
     Loaded().clear();
@@ -120,12 +120,17 @@ bool AfxLoadLanguage(const std::string& language)
     if (language.empty())
         return false;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/velmora_") + QString::fromStdString(language)))
+    if (!translator->load(QString::fromStdString(path)))
         return false;
     Catalogue() = std::move(translator);
     Loaded() = language;
     AfxSetStringTranslator([](const char* context, const char* text) { return AfxTr(context, text); });
     return true;
+}
+
+bool AfxLoadLanguage(const std::string& language)
+{
+    return AfxLoadCatalogueFile(":/i18n/velmora_" + language, language);
 }
 
 void AfxStartTranslation()

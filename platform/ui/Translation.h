@@ -26,6 +26,9 @@ std::string AfxChooseLanguage();
 // Loads the catalogue of `language` ("" for English: nothing is loaded).
 // False when there is none; the texts stay English then.
 bool AfxLoadLanguage(const std::string& language);
+// Loads a catalogue file as the program's language (a catalogue being
+// made, a pseudo-language); false when it cannot be read.
+bool AfxLoadCatalogueFile(const std::string& path, const std::string& language);
 // Chooses and loads, once: what the command line and the window call first.
 void AfxStartTranslation();
 // The language loaded, "" while English.
