@@ -122,6 +122,10 @@ namespace {
 // mirrors every window, and dates are written as its people write them.
 void AfxLoadToolkitTranslations()
 {
+    // English asked for by VELMORA_LANGUAGE is English throughout.
+    const char* chosen = std::getenv("VELMORA_LANGUAGE");
+    if (!AfxTranslating() && chosen && *chosen)
+        return;
     const QLocale locale = AfxTranslating() ? QLocale(QString::fromStdString(AfxLanguage())) : QLocale();
     auto* translator = new QTranslator(qApp);
     if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
