@@ -2,6 +2,7 @@
 // (LoadDiary), records each edit, and writes it at the end (SaveDiary) or
 // when the desktop asks before a logout.
 #include "app/DiaryDlg.h"
+#include "platform/ui/Translation.h"
 
 #include "app/TagsPanel.h"
 
@@ -12,7 +13,7 @@ void CDiaryDlg::SaveDiary()
     UpdateData(TRUE);
     const DiarySession::Saving saving = m_session.End(DiarySession::Rescue::File);
     if (!saving.saved)
-        MessageBox("Save to File", "Error Writing File", MB_OK);
+        MessageBox(AfxTr("CDiaryDlg", "Save to File"), AfxTr("CDiaryDlg", "Error Writing File"), MB_OK);
     m_list.SetRedraw(TRUE);
     m_list.Invalidate(TRUE);
     ClearFields();
@@ -47,8 +48,9 @@ void CDiaryDlg::TellNotRecorded()
         return;
     const WriteFailure& failure = m_session.RecordFailure();
     const CString why = failure.Known() ? CString(": " + failure.Text()) : CString("");
-    Notify("Velmora cannot record your changes in its journal beside vl.dat" + why +
-           ".\n\nThey will be saved when you quit, but would be lost if Velmora stopped before that.");
+    Notify(AfxArgs(AfxTr("CDiaryDlg", "Velmora cannot record your changes in its journal beside vl.dat%1.\n\nThey "
+                                      "will be saved when you quit, but would be lost if Velmora stopped before that."),
+                   {why}));
 }
 
 void CDiaryDlg::Notify(const CString& strText)

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "app/DiaryDlg.h"
+#include "platform/ui/Translation.h"
 #include "app/PassphraseDlg.h"
 #include "diary/DiaryScan.h"
 #include "platform/io/Sha256.h"
@@ -103,7 +104,7 @@ void CDiaryDlg::LoadDiary()
     // An encrypted diary asks for its passphrase before anything in the
     // folder is touched; a wrong one is asked for again.
     m_session.SetUnlocker([this](std::string_view) {
-        return AskDiaryPassphrase(this, "vl.dat in this folder is encrypted.");
+        return AskDiaryPassphrase(this, AfxTr("CDiaryDlg", "vl.dat in this folder is encrypted."));
     });
     m_session.SetLoader(
         [this](std::string&& text, bool bHashWanted) { return InsertEntriesRead(std::move(text), bHashWanted); });
@@ -111,11 +112,12 @@ void CDiaryDlg::LoadDiary()
     m_session.SetRemovalApproval([this](const std::vector<VersionMergeOutcome::HeldBack>& copies) {
         CString strQuestion;
         for (const VersionMergeOutcome::HeldBack& copy : copies)
-            strQuestion += CString("Merging ") + CString(copy.copy.path) + " would remove " +
-                           CString(std::to_string(copy.removed)) + " of the " +
-                           CString(std::to_string(copy.entriesBefore)) + " entries of your diary.\n\n";
-        strQuestion += "Merge and remove them? If you do, the diary as it is now is kept in vl-backups/; if you do "
-                       "not, nothing is merged and nothing removed.";
+            strQuestion += AfxArgs(AfxTr("CDiaryDlg", "Merging %1 would remove %2 of the %3 entries of your diary."),
+                                   {CString(copy.copy.path), CString(std::to_string(copy.removed)),
+                                    CString(std::to_string(copy.entriesBefore))}) +
+                           "\n\n";
+        strQuestion += AfxTr("CDiaryDlg", "Merge and remove them? If you do, the diary as it is now is kept in "
+                                          "vl-backups/; if you do not, nothing is merged and nothing removed.");
         return MessageBox(strQuestion, "Velmora", MB_YESNO | MB_ICONQUESTION) == IDYES;
     });
     // At the start, a replay or a merge reaches the view as one reset.

@@ -1,5 +1,6 @@
 // The editing commands: Add, Update, Remove and the click on a row.
 #include "app/DiaryDlg.h"
+#include "platform/ui/Translation.h"
 #include "platform/ui/MessageBox.h"
 
 void CDiaryDlg::OnAdd()
@@ -13,12 +14,13 @@ void CDiaryDlg::AddEntry()
 {
     UpdateData(TRUE);
     if (m_strDate.IsEmpty()) {
-        MessageBox("No Date Set.\r\nNo entry added.\r\nPlease add a date.", "Error", MB_OK);
+        MessageBox(AfxTr("CDiaryDlg", "No Date Set.\r\nNo entry added.\r\nPlease add a date."), AfxTr("CDiaryDlg", "Error"),
+                   MB_OK);
         return;
     }
     if (IsDuplicateEntry()) {
-        if (AfxMessageBox("This entry is already in the list.\r\nDo you really want to add this item?", MB_YESNO, 0) !=
-            IDYES)
+        if (AfxMessageBox(AfxTr("CDiaryDlg", "This entry is already in the list.\r\nDo you really want to add this item?"),
+                          MB_YESNO, 0) != IDYES)
             return;
     }
     m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE, 0, m_strDate, 0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "app/PassphraseDlg.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Translation.h"
 #include "platform/ui/WaitCursor.h"
 
 namespace {
@@ -13,11 +14,13 @@ namespace {
 // The current passphrase, before the diary's key is replaced or dropped.
 bool CurrentPassphraseGiven(CWnd* pParent)
 {
-    const std::optional<DiaryUnlock> unlock = AskDiaryPassphrase(pParent, "Type the diary's current passphrase.");
+    const std::optional<DiaryUnlock> unlock = AskDiaryPassphrase(pParent, AfxTr("CDiaryDlg", "Type the diary's current passphrase."));
     if (!unlock)
         return false;
     if (unlock->status != DiaryCodec::Status::Ok) {
-        AfxShowMessageBox(pParent, "The passphrase cannot be checked against vl.dat. " + CString(unlock->detail) + "\n\nNothing was changed.",
+        AfxShowMessageBox(pParent,
+                          AfxArgs(AfxTr("CDiaryDlg", "The passphrase cannot be checked against vl.dat. %1\n\nNothing was changed."),
+                                  {CString(unlock->detail)}),
                           "Velmora", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -67,7 +70,7 @@ std::shared_ptr<const DiaryCodec> CDiaryDlg::CodecForNewPassphrase(const CString
         codec = NewSealedCodec(std::move(*passphrase));
     }
     if (!codec)
-        Notify("There is not enough memory to derive a key from the passphrase.\n\n" + strNotDone);
+        Notify(AfxArgs(AfxTr("CDiaryDlg", "There is not enough memory to derive a key from the passphrase.\n\n%1"), {strNotDone}));
     return codec;
 }
 
@@ -75,17 +78,19 @@ void CDiaryDlg::OnEncryptDiary()
 {
     if (m_session.Encrypted() || !MayRekey())
         return;
-    const CString strQuestion =
-        "Encrypting locks this diary with a passphrase you choose. Without it nobody can open the diary, you "
-        "included: a forgotten passphrase cannot be recovered, by Velmora or by anyone else.\n\n"
-        "vl.dat is written encrypted at once. Then every backup, conflict and preserved copy in " +
-        CString(kBackupFolder) +
-        " is rewritten encrypted, one by one: the unencrypted version of each goes once its encrypted version is "
-        "on disk.\n\nEncrypt the diary?";
-    if (MessageBox(strQuestion, "Encrypt Diary", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    const CString strQuestion = AfxArgs(
+        AfxTr("CDiaryDlg",
+              "Encrypting locks this diary with a passphrase you choose. Without it nobody can open the diary, you "
+              "included: a forgotten passphrase cannot be recovered, by Velmora or by anyone else.\n\n"
+              "vl.dat is written encrypted at once. Then every backup, conflict and preserved copy in %1 is "
+              "rewritten encrypted, one by one: the unencrypted version of each goes once its encrypted version is "
+              "on disk.\n\nEncrypt the diary?"),
+        {CString(kBackupFolder)});
+    if (MessageBox(strQuestion, AfxTr("CDiaryDlg", "Encrypt Diary"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    if (std::shared_ptr<const DiaryCodec> codec = CodecForNewPassphrase("Type the passphrase twice.", "The diary was not encrypted."))
-        RekeyDiary(std::move(codec), "The diary is encrypted.");
+    if (std::shared_ptr<const DiaryCodec> codec = CodecForNewPassphrase(
+            AfxTr("CDiaryDlg", "Type the passphrase twice."), AfxTr("CDiaryDlg", "The diary was not encrypted.")))
+        RekeyDiary(std::move(codec), AfxTr("CDiaryDlg", "The diary is encrypted."));
 }
 
 void CDiaryDlg::OnChangePassphrase()
@@ -93,8 +98,10 @@ void CDiaryDlg::OnChangePassphrase()
     if (!m_session.Encrypted() || !MayRekey() || !CurrentPassphraseGiven(this))
         return;
     if (std::shared_ptr<const DiaryCodec> codec =
-            CodecForNewPassphrase("Type the new passphrase twice.", "The passphrase was not changed."))
-        RekeyDiary(std::move(codec), "The passphrase is changed: the old one no longer opens the diary or its copies.");
+            CodecForNewPassphrase(AfxTr("CDiaryDlg", "Type the new passphrase twice."),
+                                  AfxTr("CDiaryDlg", "The passphrase was not changed.")))
+        RekeyDiary(std::move(codec),
+                   AfxTr("CDiaryDlg", "The passphrase is changed: the old one no longer opens the diary or its copies."));
 }
 
 void CDiaryDlg::OnRemoveEncryption()
@@ -102,22 +109,21 @@ void CDiaryDlg::OnRemoveEncryption()
     if (!m_session.Encrypted() || !MayRekey())
         return;
     const CString strQuestion =
-        "Removing the encryption writes vl.dat unencrypted at once, and every backup, conflict and preserved copy "
-        "in " +
-        CString(kBackupFolder) +
-        " is rewritten unencrypted: anyone who can read this folder can then read the diary.\n\nRemove the "
-        "encryption?";
-    if (MessageBox(strQuestion, "Remove Encryption", MB_YESNO | MB_ICONQUESTION) != IDYES ||
+        AfxArgs(AfxTr("CDiaryDlg", "Removing the encryption writes vl.dat unencrypted at once, and every backup, "
+                                   "conflict and preserved copy in %1 is rewritten unencrypted: anyone who can read "
+                                   "this folder can then read the diary.\n\nRemove the encryption?"),
+                {CString(kBackupFolder)});
+    if (MessageBox(strQuestion, AfxTr("CDiaryDlg", "Remove Encryption"), MB_YESNO | MB_ICONQUESTION) != IDYES ||
         !CurrentPassphraseGiven(this))
         return;
-    RekeyDiary(PlainDiaryCodec(), "The diary is no longer encrypted.");
+    RekeyDiary(PlainDiaryCodec(), AfxTr("CDiaryDlg", "The diary is no longer encrypted."));
 }
 
 bool CDiaryDlg::MayRekey()
 {
     if (!m_session.Unreadable())
         return true;
-    Notify("vl.dat could not be read when Velmora started, so it is left as it is.\n\nNothing was changed.");
+    Notify(AfxTr("CDiaryDlg", "vl.dat could not be read when Velmora started, so it is left as it is.\n\nNothing was changed."));
     return false;
 }
 
@@ -129,21 +135,21 @@ void CDiaryDlg::RekeyDiary(std::shared_ptr<const DiaryCodec> codec, const CStrin
         report = m_session.Rekey(std::move(codec));
     }
     if (!report.ok) {
-        Notify("Nothing was changed: " + CString(report.error) + ".");
+        Notify(AfxArgs(AfxTr("CDiaryDlg", "Nothing was changed: %1."), {CString(report.error)}));
         return;
     }
     ShowEncryptionItems();
     CString strText = strDone;
-    CString strCopies;
-    strCopies.Format("\n\nvl.dat and %d %s in %s were rewritten.", report.rewritten,
-                     report.rewritten == 1 ? "copy" : "copies", kBackupFolder);
-    strText += strCopies;
+    strText += "\n\n" + AfxArgs(AfxTr("CDiaryDlg", "vl.dat and %n copies in %1 were rewritten.",
+                                      "vl.dat and %n copy in %1 were rewritten.", report.rewritten),
+                                {CString(kBackupFolder)});
     if (!report.preserved.empty())
-        strText += "\n\nvl.dat held lines that Velmora does not understand. The file as it was has been kept as " +
-                   CString(report.preserved) + ".";
+        strText += "\n\n" + AfxArgs(AfxTr("CDiaryDlg", "vl.dat held lines that Velmora does not understand. The file "
+                                                       "as it was has been kept as %1."),
+                                    {CString(report.preserved)});
     if (!report.leftAlone.empty()) {
-        strText += "\n\nThese files do not open with the diary's key, so they could not be rewritten and were left "
-                   "as they are:";
+        strText += "\n\n" + AfxTr("CDiaryDlg", "These files do not open with the diary's key, so they could not be "
+                                               "rewritten and were left as they are:");
         for (const std::string& name : report.leftAlone)
             strText += "\n" + CString(name);
     }
@@ -154,7 +160,8 @@ bool CDiaryDlg::PlainReportAllowed()
 {
     if (!m_session.Encrypted())
         return true;
-    return MessageBox("This diary is encrypted, but the report is a plain page: report.htm will hold the diary "
-                      "unencrypted, readable by anyone who can read this folder.\n\nWrite the report?",
+    return MessageBox(AfxTr("CDiaryDlg", "This diary is encrypted, but the report is a plain page: report.htm will hold "
+                                         "the diary unencrypted, readable by anyone who can read this folder.\n\nWrite "
+                                         "the report?"),
                       "Velmora", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr auto kCountSlice = 8ms;
 int SearchThreads()
 {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-}
-
-CString Entries(int count)
-{
-    return count == 1 ? CString("entry") : CString("entries");
 }
 
 }  // namespace
@@ -197,15 +193,14 @@ void CEntryFinder::ShowStatus()
     if (m_query.Empty()) {
         status = "";
     } else if (!m_search.Complete()) {
-        status = "Searching...";
+        status = AfxTr("FindWindow", "Searching...");
     } else if (m_search.Count() == 0) {
-        status = "No entries match";
+        status = AfxTr("FindWindow", "No entries match");
     } else if (const int ordinal = m_search.Ordinal(m_list.GetSelectionMark())) {
-        status.Format("%d of %d %s", ordinal, m_search.Count(), Entries(m_search.Count()).GetString());
-    } else if (m_search.Count() == 1) {
-        status = "1 entry matches";
+        status = AfxArgs(AfxTr("FindWindow", "%1 of %n entries", "%1 of %n entry", m_search.Count()),
+                         {CString(std::to_string(ordinal))});
     } else {
-        status.Format("%d entries match", m_search.Count());
+        status = AfxTr("FindWindow", "%n entries match", "%n entry matches", m_search.Count());
     }
     m_window.SetStatus(status);
 }

@@ -1,18 +1,20 @@
 // The entry list: columns, sizing, the entry count, and moving entries
 // between the rows and the field record.
 #include "app/DiaryDlg.h"
+#include "platform/ui/Translation.h"
+#include "res/Resources.h"
 
 const ColumnDef g_columns[3] = {
-    {"Date", LVCFMT_LEFT},
-    {"Title", LVCFMT_LEFT},
-    {"Text", LVCFMT_LEFT},
+    {VL_TEXT("CDiaryDlg", "Date"), LVCFMT_LEFT},
+    {VL_TEXT("CDiaryDlg", "Title"), LVCFMT_LEFT},
+    {VL_TEXT("CDiaryDlg", "Text"), LVCFMT_LEFT},
 };
 
 void CDiaryDlg::SetupColumns()
 {
     int nColumn = 0;
     for (const ColumnDef& column : g_columns) {
-        m_list.InsertColumn(nColumn, column.pszHeading, column.nFormat, -1, -1);
+        m_list.InsertColumn(nColumn, AfxTr("CDiaryDlg", column.pszHeading), column.nFormat, -1, -1);
         ++nColumn;
     }
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);

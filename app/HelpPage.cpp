@@ -3,6 +3,7 @@
 #include "app/WebAddresses.h"
 #include "platform/io/FileSystem.h"
 #include "platform/ui/DataFiles.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -16,12 +17,24 @@ CString& SourceHelpPage()
 
 CString HelpPageToOpen()
 {
-    const CString strInstalled = AfxFindDataFile("velmora/help.htm");
-    if (!strInstalled.IsEmpty())
-        return strInstalled;
+    // The page in the user's language where there is one (help.de.htm),
+    // else the English page.
+    std::vector<std::string> names;
+    if (AfxTranslating())
+        names.push_back("help." + AfxLanguage() + ".htm");
+    names.push_back("help.htm");
     const CString& strSource = SourceHelpPage();
-    if (!strSource.IsEmpty() && IsRegularFile(ResolveLinks(strSource.str())))
-        return strSource;
+    const std::string sourceFolder = strSource.str().substr(0, strSource.str().rfind('/') + 1);
+    for (const std::string& name : names) {
+        const CString strInstalled = AfxFindDataFile(CString("velmora/" + name));
+        if (!strInstalled.IsEmpty())
+            return strInstalled;
+        if (strSource.IsEmpty())
+            continue;
+        const std::string path = name == "help.htm" ? strSource.str() : sourceFolder + name;
+        if (IsRegularFile(ResolveLinks(path)))
+            return CString(path);
+    }
     return VELMORA_HELP_PAGE;
 }
 

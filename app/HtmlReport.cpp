@@ -1,6 +1,7 @@
 // The HTML report: every row through an entry template, all of them into a
 // page template, written to "report.htm" and offered for viewing.
 #include "app/DiaryDlg.h"
+#include "platform/ui/Translation.h"
 #include "platform/ui/MessageBox.h"
 #include "report/ReportPage.h"
 #include "report/ReportSize.h"
@@ -41,10 +42,10 @@ void CDiaryDlg::GenerateReport()
         m_strTitle = strTitleBefore;
         m_strText = strTextBefore;
         UpdateData(FALSE);
-        CString strMessage;
-        strMessage.Format("The report would be too large (more than %lld MB), so no page was written.\n\n"
-                          "Check titles and texts for report placeholders such as #TEXT#.",
-                          static_cast<long long>(nLimit >> 20));
+        const CString strMessage =
+            AfxArgs(AfxTr("CDiaryDlg", "The report would be too large (more than %1 MB), so no page was written.\n\n"
+                                       "Check titles and texts for report placeholders such as #TEXT#."),
+                    {CString(std::to_string(static_cast<long long>(nLimit >> 20)))});
         MessageBox(strMessage, "Velmora", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -56,8 +57,9 @@ void CDiaryDlg::GenerateReport()
     for (const CString& part : page.parts)
         parts.push_back(part.view());
     if (SaveTextParts(m_strReportFile, parts) == 1) {
-        const CString strQuestion =
-            "Your Page Has Been Generated.\nYour page was written to:\n" + m_strReportFile + "\nWould you like to view it?";
+        const CString strQuestion = AfxArgs(
+            AfxTr("CDiaryDlg", "Your Page Has Been Generated.\nYour page was written to:\n%1\nWould you like to view it?"),
+            {m_strReportFile});
         if (AfxMessageBox(strQuestion, MB_YESNO, 0) == IDYES)
             ShellExecute(nullptr, "open", m_strReportFile, CString(), CString(), SW_HIDE);
     }

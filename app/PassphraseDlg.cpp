@@ -3,6 +3,7 @@
 #include "diary/DiaryStore.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/Translation.h"
 
 CPassphraseDlg::CPassphraseDlg(UINT nIDTemplate, const CString& strPrompt, CWnd* pParent)
     : CDialog(nIDTemplate, pParent), m_strPrompt(strPrompt)
@@ -52,11 +53,12 @@ void CPassphraseDlg::OnOK()
     std::optional<Passphrase> second = bTwice ? TakeField(IDC_PASSPHRASE_AGAIN) : std::nullopt;
     CString strProblem;
     if (!first || (bTwice && !second))
-        strProblem.Format("A passphrase may be at most %d bytes long.", static_cast<int>(Passphrase::kMaxBytes));
+        strProblem = AfxArgs(AfxTr("CPassphraseDlg", "A passphrase may be at most %1 bytes long."),
+                             {CString(std::to_string(static_cast<int>(Passphrase::kMaxBytes)))});
     else if (bTwice && first->empty())
-        strProblem = "The passphrase cannot be empty.";
+        strProblem = AfxTr("CPassphraseDlg", "The passphrase cannot be empty.");
     else if (bTwice && !(*first == *second))
-        strProblem = "The two passphrases are not the same. Type the passphrase twice again.";
+        strProblem = AfxTr("CPassphraseDlg", "The two passphrases are not the same. Type the passphrase twice again.");
     if (!strProblem.IsEmpty()) {
         MessageBox(strProblem, "Velmora", MB_OK | MB_ICONEXCLAMATION);
         GotoDlgCtrl(IDC_PASSPHRASE);
@@ -96,7 +98,7 @@ std::optional<DiaryUnlock> AskDiaryPassphrase(CWnd* pParent, const CString& strP
         DiaryUnlock unlock = UnlockDiary(start, std::move(*passphrase));
         if (unlock.status != DiaryCodec::Status::WrongKey)
             return unlock;
-        strAsk = "Wrong passphrase. Try again.";
+        strAsk = AfxTr("CPassphraseDlg", "Wrong passphrase. Try again.");
     }
 }
 

@@ -1,5 +1,6 @@
 // Reading and writing a whole text file in text mode.
 #include "app/DiaryDlg.h"
+#include "platform/ui/Translation.h"
 #include "platform/io/TextFile.h"
 
 CString CDiaryDlg::LoadTextFile(CString strFileName)
@@ -7,7 +8,7 @@ CString CDiaryDlg::LoadTextFile(CString strFileName)
     CString strText;
     CTextInStream file(strFileName);
     if (file.fail()) {
-        MessageBox("Error loading file", "Error", MB_OK);
+        MessageBox(AfxTr("CDiaryDlg", "Error loading file"), AfxTr("CDiaryDlg", "Error"), MB_OK);
         return strText;
     }
     char ch;
@@ -32,6 +33,6 @@ int CDiaryDlg::SaveTextParts(const CString& strFileName, const std::vector<std::
         if (file.close())
             return 1;
     }
-    MessageBox("Save to File", "Error Saving File.", MB_OK);
+    MessageBox(AfxTr("CDiaryDlg", "Save to File"), AfxTr("CDiaryDlg", "Error Saving File."), MB_OK);
     return -1;
 }

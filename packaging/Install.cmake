@@ -12,7 +12,10 @@ install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS packaging/velmora-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES templates/ReportOutside.htm templates/ReportInside.htm
         DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/templates)
-install(FILES docs/help.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
+# The help page, and where there is one the page in another language
+# (help.de.htm, ...), which Help opens in that language.
+file(GLOB VELMORA_HELP_PAGES ${PROJECT_SOURCE_DIR}/docs/help.htm ${PROJECT_SOURCE_DIR}/docs/help.*.htm)
+install(FILES ${VELMORA_HELP_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VELMORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${VELMORA_APP_ID}.metainfo.xml
@@ -45,5 +48,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Help and Output open pages through xdg-open; the dialogs are drawn in DejaVu;
 # the Day One import reads time zones from tzdata.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-dejavu-core, tzdata")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own texts in the user's language; typing Chinese, Japanese or Korean
+# through fcitx needs its Qt 6 frontend (ibus's comes with Qt itself).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fcitx5-frontend-qt6")
 include(CPack)

@@ -5,6 +5,11 @@
 
 #include <cstddef>
 
+// Marks a text the user reads, for the catalogues of other languages
+// (lupdate collects it); the text itself stays what it is. `context` is
+// the dialog or menu the text belongs to: accelerators are unique in it.
+#define VL_TEXT(context, text) text
+
 // Window and control styles of dialog templates.
 enum DialogStyle : unsigned {
     WS_POPUP = 1u << 0,
@@ -59,11 +64,14 @@ struct DialogTemplate {
     unsigned style;
     const DialogItemTemplate* items;
     std::size_t itemCount;
+    const char* context;  // of its texts in the catalogues (VL_TEXT)
 };
 
 // Looked up by the layer; defined by the program's resources.
 const DialogTemplate* AfxFindDialogTemplate(unsigned int id);
 const char* AfxFindStringResource(unsigned int id);
+// The catalogue context of a string (VL_TEXT), or "" when there is none.
+const char* AfxFindStringContext(unsigned int id);
 // XPM image of an icon at the given pixel size (32 or 16), or nullptr.
 const char* const* AfxFindIconImage(unsigned int id, int size);
 // The name assistive technology gives a control that has no text or label

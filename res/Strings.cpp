@@ -6,17 +6,19 @@ namespace {
 
 struct StringEntry {
     unsigned int id;
+    const char* context;
     const char* text;
 };
 
 const StringEntry kStrings[] = {
-    {IDS_ABOUTBOX, "&About Velmora..."},
-    {IDP_SOCKETS_INIT_FAILED, "Windows sockets initialization failed."},
-    {IDS_FIND, "&Find...\tCtrl+F"},
-    {IDS_ENCRYPT_DIARY, "&Encrypt Diary..."},
-    {IDS_CHANGE_PASSPHRASE, "Change &Passphrase..."},
-    {IDS_REMOVE_ENCRYPTION, "&Remove Encryption..."},
-    {IDS_TAGS, "&Tags..."},
+    // The system menu's items.
+    {IDS_ABOUTBOX, "SystemMenu", VL_TEXT("SystemMenu", "&About Velmora...")},
+    {IDP_SOCKETS_INIT_FAILED, "CDiaryApp", VL_TEXT("CDiaryApp", "Windows sockets initialization failed.")},
+    {IDS_FIND, "SystemMenu", VL_TEXT("SystemMenu", "&Find...\tCtrl+F")},
+    {IDS_ENCRYPT_DIARY, "SystemMenu", VL_TEXT("SystemMenu", "&Encrypt Diary...")},
+    {IDS_CHANGE_PASSPHRASE, "SystemMenu", VL_TEXT("SystemMenu", "Change &Passphrase...")},
+    {IDS_REMOVE_ENCRYPTION, "SystemMenu", VL_TEXT("SystemMenu", "&Remove Encryption...")},
+    {IDS_TAGS, "SystemMenu", VL_TEXT("SystemMenu", "&Tags...")},
 };
 
 }  // namespace
@@ -27,4 +29,12 @@ const char* AfxFindStringResource(unsigned int id)
         if (s.id == id)
             return s.text;
     return nullptr;
+}
+
+const char* AfxFindStringContext(unsigned int id)
+{
+    for (const StringEntry& s : kStrings)
+        if (s.id == id)
+            return s.context;
+    return "";
 }

@@ -92,6 +92,15 @@ void CString::Format(const char* fmt, ...)
     va_end(args);
 }
 
+namespace {
+StringTranslator g_stringTranslator = nullptr;
+}  // namespace
+
+void AfxSetStringTranslator(StringTranslator translator)
+{
+    g_stringTranslator = translator;
+}
+
 BOOL CString::LoadString(UINT nID)
 {
     const char* text = AfxFindStringResource(nID);
@@ -99,7 +108,10 @@ BOOL CString::LoadString(UINT nID)
         m_str.clear();
         return FALSE;
     }
-    m_str = text;
+    if (g_stringTranslator)
+        *this = g_stringTranslator(AfxFindStringContext(nID), text);
+    else
+        m_str = text;
     return TRUE;
 }
 

@@ -30,7 +30,8 @@ public:
     CString& TrimRight();
     // Sets the string from a printf-style format.
     void Format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    // Loads a string from the program's string table; FALSE when there is none.
+    // Loads a string from the program's string table, through the catalogue
+    // of the user's language when one is set; FALSE when there is none.
     BOOL LoadString(UINT nID);
 
     CString& operator+=(const CString& s)
@@ -75,6 +76,11 @@ private:
 
 // Multibyte comparison of the program's code page (UTF-8): exact unsigned
 // byte order, which for UTF-8 is code-point order. <0, 0 or >0.
+// What LoadString passes the string table's texts through (the catalogue of
+// the user's language, set by the window layer); none keeps them as they are.
+using StringTranslator = CString (*)(const char* context, const char* text);
+void AfxSetStringTranslator(StringTranslator translator);
+
 int _mbscmp(const CString& a, const CString& b);
 
 // Writes `value` in the given radix (2..36) into `buffer`, returns buffer.

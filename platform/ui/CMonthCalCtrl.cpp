@@ -22,7 +22,9 @@ BOOL CMonthCalCtrl::SetCurSel(const SYSTEMTIME& st)
     if (!m_pCalendar || !date.isValid() || date < m_pCalendar->minimumDate() || date > m_pCalendar->maximumDate())
         return FALSE;
     m_pCalendar->setSelectedDate(date);
-    m_pCalendar->setCurrentPage(date.year(), date.month());
+    // The page is a month of the calendar shown (Gregorian, Jalali, ...).
+    const QCalendar::YearMonthDay page = m_pCalendar->calendar().partsFromDate(date);
+    m_pCalendar->setCurrentPage(page.year, page.month);
     return TRUE;
 }
 

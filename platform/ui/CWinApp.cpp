@@ -16,6 +16,7 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/SessionEnd.h"
 #include "platform/ui/Shell.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -115,15 +116,27 @@ void AfxSetSocketInitProbe(std::function<bool()> probe)
 
 namespace {
 
-// Qt's own texts (the buttons of message boxes, the calendar's navigation)
-// in the language of the system locale; the program's own texts are fixed.
+// Qt's own texts (the buttons of message boxes, the calendar's navigation):
+// in the program's language when it speaks another than English, else in
+// the language of the system locale as before. A right-to-left language
+// mirrors every window, and dates are written as its people write them.
 void AfxLoadToolkitTranslations()
 {
+    // English asked for by VELMORA_LANGUAGE is English throughout.
+    const char* chosen = std::getenv("VELMORA_LANGUAGE");
+    if (!AfxTranslating() && chosen && *chosen)
+        return;
+    const QLocale locale = AfxTranslating() ? QLocale(QString::fromStdString(AfxLanguage())) : QLocale();
     auto* translator = new QTranslator(qApp);
-    if (translator->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    if (AfxTranslating()) {
+        QLocale::setDefault(locale);
+        if (AfxRightToLeftLanguage(AfxLanguage()))
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
 }
 
 // Without a display and no other platform asked for, the toolkit would abort
@@ -145,6 +158,7 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return 1;
+    AfxStartTranslation();
     if (!AfxHasDisplay()) {
         // The application's name, else the program file's.
         const char* name = argc > 0 && argv[0] ? argv[0] : "This program";
@@ -152,7 +166,10 @@ int AfxWinMain(int argc, char** argv)
             name = slash + 1;
         if (!pApp->m_strAppName.IsEmpty())
             name = pApp->m_strAppName.GetString();
-        std::fprintf(stderr, "%s needs a graphical desktop, and none was found (DISPLAY and WAYLAND_DISPLAY are not set).\n", name);
+        const CString text = AfxArgs(AfxTr("CWinApp", "%1 needs a graphical desktop, and none was found (DISPLAY and "
+                                                      "WAYLAND_DISPLAY are not set).\n"),
+                                     {CString(name)});
+        std::fputs(text.GetString(), stderr);
         return 1;
     }
     QApplication app(argc, argv);

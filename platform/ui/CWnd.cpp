@@ -13,6 +13,7 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Translation.h"
 
 CWnd::CWnd() = default;
 CWnd::~CWnd() = default;
@@ -57,7 +58,7 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 int CWnd::MessageBox(const CString& text, const CString& caption, UINT nType)
 {
     // The classic default caption of a window's box is "Error".
-    return AfxShowMessageBox(this, text, caption.IsEmpty() ? CString("Error") : caption, nType);
+    return AfxShowMessageBox(this, text, caption.IsEmpty() ? AfxTr("CWnd", "Error") : caption, nType);
 }
 
 CString CWnd::GetDlgItemText(int nID) const

@@ -19,6 +19,7 @@
 #include <QLocale>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CalendarChoice.h"
 #include "platform/ui/CMenu.h"
 #include "platform/io/Clock.h"
 #include "platform/ui/Contrast.h"
@@ -27,6 +28,9 @@
 #include "platform/ui/Icon.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Preedit.h"
+#include "platform/ui/TextDirection.h"
+#include "platform/ui/Translation.h"
 
 DialogWidget::DialogWidget(CDialog* pOwner, QWidget* parent) : QDialog(parent), m_pOwner(pOwner) {}
 
@@ -146,6 +150,8 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setTabChangesFocus(true);  // Tab moves on, Enter makes a new line
         edit->setReadOnly((item.style & ES_READONLY) != 0);
+        AfxFollowTextDirection(edit);
+        AfxTrackPreedit(edit);
         window.edits[item.id] = std::make_unique<EditField>(edit);
         return edit;
     }
@@ -154,6 +160,10 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* parent, DialogWindow&
     if (item.style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);  // no copying out, no input method keeping it
     edit->setFrame((item.style & WS_BORDER) != 0);
+    if (!(item.style & ES_PASSWORD)) {
+        AfxFollowTextDirection(edit);
+        AfxTrackPreedit(edit);
+    }
     window.edits[item.id] = std::make_unique<EditField>(edit);
     return edit;
 }
@@ -169,6 +179,9 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     calendar->setSelectionMode(QCalendarWidget::SingleSelection);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);  // no week numbers
     calendar->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    const QCalendar shown = AfxDisplayCalendar();
+    if (!shown.isGregorian())
+        calendar->setCalendar(shown);
     calendar->setGridVisible(false);
     const QDate today = ClockToday();
     QTextCharFormat todayMark = calendar->dateTextFormat(today);
@@ -187,15 +200,20 @@ QWidget* MakeMonthCalendar(QWidget* parent)
         weekend.setForeground(mark);
         calendar->setWeekdayTextFormat(day, weekend);
     }
-    auto* todayLink = new QPushButton(QStringLiteral("Today: ") + QLocale().toString(today, QLocale::ShortFormat), box);
+    const QString todayDate = shown.isGregorian() ? QLocale().toString(today, QLocale::ShortFormat)
+                                                  : QLocale().toString(today, QLocale::ShortFormat, shown);
+    const CString todayText =
+        AfxArgs(AfxTr("MonthCalendar", "Today: %1"), {CString(todayDate.toUtf8().toStdString())});
+    auto* todayLink = new QPushButton(QString::fromUtf8(todayText.GetString()), box);
     todayLink->setFlat(true);
     todayLink->setObjectName(QStringLiteral("todayLink"));
-    todayLink->setAccessibleName(QStringLiteral("Today"));
+    todayLink->setAccessibleName(AfxQTr("MonthCalendar", "Today"));
     todayLink->setAutoDefault(false);
     todayLink->setCursor(Qt::PointingHandCursor);
     QObject::connect(todayLink, &QPushButton::clicked, calendar, [calendar, today] {
         calendar->setSelectedDate(today);
-        calendar->setCurrentPage(today.year(), today.month());
+        const QCalendar::YearMonthDay page = calendar->calendar().partsFromDate(today);
+        calendar->setCurrentPage(page.year, page.month);
     });
     layout->addWidget(calendar, 1);
     layout->addWidget(todayLink);
@@ -203,9 +221,18 @@ QWidget* MakeMonthCalendar(QWidget* parent)
     return box;
 }
 
-QWidget* MakeControl(const DialogItemTemplate& item, DialogWidget* dialog, CDialog* pOwner, DialogWindow& window)
+// A template's text in the user's language.
+QString TextOf(const DialogTemplate& tmpl, const char* text)
 {
-    const QString text = QString::fromUtf8(item.text);
+    if (!text || !*text)
+        return QString();
+    return QString::fromUtf8(AfxTr(tmpl.context, text).GetString());
+}
+
+QWidget* MakeControl(const DialogTemplate& tmpl, const DialogItemTemplate& item, DialogWidget* dialog,
+                     CDialog* pOwner, DialogWindow& window)
+{
+    const QString text = item.style & SS_ICON ? QString::fromUtf8(item.text) : TextOf(tmpl, item.text);
     switch (item.kind) {
     case ControlKind::Edit:
         return MakeEdit(item, dialog, window);
@@ -265,8 +292,44 @@ void SetUpFrame(const DialogTemplate& tmpl, DialogWidget* dialog)
     if (tmpl.style & WS_THICKFRAME)
         flags |= Qt::WindowMaximizeButtonHint;
     dialog->setWindowFlags(flags);
-    dialog->setWindowTitle(QString::fromUtf8(tmpl.caption));
+    dialog->setWindowTitle(TextOf(tmpl, tmpl.caption));
     dialog->setSizeGripEnabled(false);
+}
+
+// How much wider than its template a button must be for its text in the
+// user's language (a translation may be longer than the English).
+int ExtraForText(const QWidget* control, int width)
+{
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    if (!button || button->text().isEmpty())
+        return 0;
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * button->fontMetrics().averageCharWidth() + 6;
+    return std::max(0, needed - width);
+}
+
+// A control that grew for a translation pushes the controls right of it
+// (in the template's left-to-right coordinates) as far to the right, so
+// that nothing overlaps; the dialog grows with them.
+void MakeRoomForTexts(std::vector<ControlPlace>& places, const std::vector<int>& extra)
+{
+    std::vector<std::size_t> order(places.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return places[a].base.left() < places[b].base.left(); });
+    std::vector<int> shift(places.size(), 0);
+    for (std::size_t j : order) {
+        for (std::size_t i : order) {
+            if (i != j && extra[i] + shift[i] > 0 && places[i].base.right() < places[j].base.left())
+                shift[j] = std::max(shift[j], shift[i] + extra[i]);
+        }
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i].base.translate(shift[i], 0);
+        places[i].base.setWidth(places[i].base.width() + extra[i]);
+    }
 }
 
 // Makes the template's controls at their places, in tab order.
@@ -274,9 +337,10 @@ void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidg
                    DialogWindow& window)
 {
     QWidget* previous = nullptr;
+    std::vector<int> extra;
     for (std::size_t i = 0; i < tmpl.itemCount; ++i) {
         const DialogItemTemplate& item = tmpl.items[i];
-        QWidget* control = MakeControl(item, dialog, pOwner, window);
+        QWidget* control = MakeControl(tmpl, item, dialog, pOwner, window);
         if (!control)
             continue;
         // Texts and the calendar take the room the desktop's font needs,
@@ -289,9 +353,16 @@ void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidg
             width = std::max(width, control->sizeHint().width());
             height = std::max(height, control->sizeHint().height());
         }
-        control->setGeometry(du.X(item.x), du.Y(item.y), width, height);
+        QRect place(du.X(item.x), du.Y(item.y), width, height);
+        if (AfxTranslating()) {
+            // Grown below, with room made beside it.
+            const int templateWidth = du.X(item.cx);
+            extra.push_back(std::max(width - templateWidth, ExtraForText(control, templateWidth)));
+            place.setWidth(templateWidth);
+        }
+        control->setGeometry(place);
         control->setVisible((item.style & WS_VISIBLE) != 0);
-        window.layout.push_back({control, item.id, control->geometry(), item.style});
+        window.layout.push_back({control, item.id, place, item.style});
         if (item.id != -1)
             window.controls[item.id] = control;
         if (item.style & WS_TABSTOP) {
@@ -310,6 +381,11 @@ void PlaceControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidg
             QWidget::setTabOrder(control->focusProxy() ? control->focusProxy() : control, calendarBox);
             previous = calendarBox;
         }
+    }
+    if (AfxTranslating()) {
+        MakeRoomForTexts(window.layout, extra);
+        for (const ControlPlace& place : window.layout)
+            place.control->setGeometry(place.base);
     }
 }
 
@@ -350,7 +426,7 @@ void NameControls(const DialogTemplate& tmpl, const DialogUnits& du, DialogWindo
             continue;
         QString name;
         if (const char* given = AfxFindAccessibleName(tmpl.id, place.id)) {
-            name = QString::fromUtf8(given);
+            name = TextOf(tmpl, given);
         } else if (QLabel* label = LabelOf(place.base, window.layout, du)) {
             label->setBuddy(control->focusProxy() ? control->focusProxy() : control);
             name = label->text();
@@ -387,7 +463,7 @@ void SetSize(const DialogTemplate& tmpl, const DialogUnits& du, DialogWidget* di
 void AddSystemMenu(DialogWidget* dialog, CDialog* pOwner, DialogWindow& window)
 {
     window.systemMenu = std::make_unique<CMenu>(pOwner);
-    window.systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "Close");
+    window.systemMenu->AppendMenu(MF_STRING, SC_CLOSE, AfxTr("SystemMenu", "Close"));
     dialog->m_pSystemMenu = window.systemMenu.get();
     // Alt+Space where the window manager leaves it to the program; Shift+F10
     // and the Menu key open it at the focused control.
@@ -420,6 +496,10 @@ std::unique_ptr<DialogWindow> BuildDialogWindow(const DialogTemplate& tmpl, CDia
     PlaceControls(tmpl, du, dialog, pOwner, *window);
     NameControls(tmpl, du, *window);
     SetSize(tmpl, du, dialog, *window);
+    if (dialog->isRightToLeft()) {
+        window->mirrored = true;
+        window->Arrange(window->baseSize);
+    }
     if (tmpl.style & WS_SYSMENU)
         AddSystemMenu(dialog, pOwner, *window);
     return window;
@@ -429,12 +509,15 @@ void DialogWindow::Arrange(const QSize& size)
 {
     const int dx = std::max(0, size.width() - baseSize.width());
     const int dy = std::max(0, size.height() - baseSize.height());
+    const int width = std::max(size.width(), baseSize.width());
     for (const ControlPlace& place : layout) {
-        if (!(place.style & (DL_MOVE_X | DL_MOVE_Y | DL_SIZE_X | DL_SIZE_Y)))
+        if (!mirrored && !(place.style & (DL_MOVE_X | DL_MOVE_Y | DL_SIZE_X | DL_SIZE_Y)))
             continue;
         QRect r = place.base;
         r.translate((place.style & DL_MOVE_X) ? dx : 0, (place.style & DL_MOVE_Y) ? dy : 0);
         r.setSize(r.size() + QSize((place.style & DL_SIZE_X) ? dx : 0, (place.style & DL_SIZE_Y) ? dy : 0));
+        if (mirrored)
+            r.moveLeft(width - r.left() - r.width());
         place.control->setGeometry(r);
     }
 }

@@ -55,6 +55,9 @@ struct DialogWindow {
     QWidget* firstTabStop = nullptr;
     std::vector<ControlPlace> layout;
     QSize baseSize;  // the smallest the dialog may be
+    // Right to left (Arabic, Hebrew, Persian): the template's places are
+    // mirrored, x counted from the dialog's right edge.
+    bool mirrored = false;
 
     // Moves and sizes the controls for the dialog's new size.
     void Arrange(const QSize& size);

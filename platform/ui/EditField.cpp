@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/ui/ByteCodec.h"
+#include "platform/ui/Preedit.h"
 
 EditField::EditField(QLineEdit* pLine) : m_pLine(pLine)
 {
@@ -111,6 +112,11 @@ void EditField::SelectForTab()
 
 CString EditField::GetBytes()
 {
+    // What an input method is still composing counts as typed.
+    if (m_pMulti)
+        AfxCommitPreedit(m_pMulti);
+    else if (m_pLine)
+        AfxCommitPreedit(m_pLine);
     // A field not yet brought up to date cannot have been edited.
     if (!m_bUserEdited || m_bStale)
         return m_bytes;

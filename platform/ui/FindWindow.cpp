@@ -17,6 +17,9 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/GuardedEdits.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Preedit.h"
+#include "platform/ui/TextDirection.h"
+#include "platform/ui/Translation.h"
 
 // The window itself: a tool window of its owner, so that it stays over it
 // and is not blocked while the owner runs modally.
@@ -25,21 +28,23 @@ public:
     FindDialog(CFindWindow* pFind, QWidget* parent) : QDialog(parent), m_pFind(pFind)
     {
         setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-        setWindowTitle(QStringLiteral("Find"));
+        setWindowTitle(AfxQTr("FindWindow", "Find"));
         setModal(false);
 
-        auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
+        auto* label = new QLabel(AfxQTr("FindWindow", "Fi&nd:"), this);
         field = new GuardedLineEdit(this);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 28);
+        AfxFollowTextDirection(field);
+        AfxTrackPreedit(field);
         label->setBuddy(field);
-        field->setAccessibleName(QStringLiteral("Find"));
-        matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
-        next = new QPushButton(QStringLiteral("&Next"), this);
-        previous = new QPushButton(QStringLiteral("&Previous"), this);
+        field->setAccessibleName(AfxQTr("FindWindow", "Find"));
+        matchCase = new QCheckBox(AfxQTr("FindWindow", "Match &case"), this);
+        next = new QPushButton(AfxQTr("FindWindow", "&Next"), this);
+        previous = new QPushButton(AfxQTr("FindWindow", "&Previous"), this);
         next->setDefault(true);  // Enter in the field
         status = new QLabel(this);
         status->setTextFormat(Qt::PlainText);
-        status->setAccessibleName(QStringLiteral("Matches"));
+        status->setAccessibleName(AfxQTr("FindWindow", "Matches"));
 
         auto* grid = new QGridLayout(this);
         grid->addWidget(label, 0, 0);
@@ -55,8 +60,15 @@ public:
 
         connect(field, &QLineEdit::textChanged, this, [this] { Notify(m_pFind->onChange); });
         connect(matchCase, &QCheckBox::toggled, this, [this] { Notify(m_pFind->onChange); });
-        connect(next, &QPushButton::clicked, this, [this] { Notify(m_pFind->onNext); });
-        connect(previous, &QPushButton::clicked, this, [this] { Notify(m_pFind->onPrevious); });
+        // What an input method is still composing is part of the query.
+        connect(next, &QPushButton::clicked, this, [this] {
+            AfxCommitPreedit(field);
+            Notify(m_pFind->onNext);
+        });
+        connect(previous, &QPushButton::clicked, this, [this] {
+            AfxCommitPreedit(field);
+            Notify(m_pFind->onPrevious);
+        });
         auto* again = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
         connect(again, &QShortcut::activated, this, [this] {
             field->setFocus(Qt::ShortcutFocusReason);

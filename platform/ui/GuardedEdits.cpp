@@ -57,7 +57,9 @@ void GuardedLineEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The clipboard may have lost its text while the menu was open. The
     // item is known by its label, translated as the toolkit translates it.
-    const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
+    // The toolkit's own text, from its catalogue (not the program's).
+    static const char* const kToolkitContext = "QLineEdit";
+    const QString label = QCoreApplication::translate(kToolkitContext, "&Paste");
     for (QAction* action : menu->actions()) {
         if (action->text() != label && !action->text().startsWith(label + QLatin1Char('\t')))
             continue;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "platform/ui/ListModel.h"
 #include "platform/ui/TextWidth.h"
@@ -46,33 +47,41 @@ void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString shown = metrics.elidedText(text, item.textElideMode, area.width());
     const int visible = static_cast<int>(shown.size()) - (shown.size() < text.size() ? 1 : 0);  // less the ellipsis
 
-    std::vector<QRect> marks;
+    // The marks are drawn by the text's own layout, so that in right-to-left
+    // or mixed text they cover exactly the matched letters wherever the
+    // bidirectional order puts them.
+    QList<QTextLayout::FormatRange> marks;
     for (const auto& [begin, end] : ranges) {
         const int from = CellDisplayOffset(cell, begin);
         const int to = std::min(CellDisplayOffset(cell, end), visible);
         if (from >= to)
             continue;
-        const int left = area.left() + metrics.horizontalAdvance(shown.left(from));
-        const int right = area.left() + metrics.horizontalAdvance(shown.left(to));
-        marks.emplace_back(left, area.top() + 1, right - left, area.height() - 2);
+        QTextLayout::FormatRange mark;
+        mark.start = from;
+        mark.length = to - from;
+        mark.format.setBackground(kMark);
+        mark.format.setForeground(kTextOnMark);
+        marks.append(mark);
     }
+    QTextLayout layout(shown, item.font);
+    QTextOption textOption(item.displayAlignment & Qt::AlignHorizontal_Mask);
+    textOption.setTextDirection(item.direction);
+    textOption.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(area.width());
+    layout.endLayout();
 
     painter->save();
-    painter->setFont(item.font);
     painter->setClipRect(area);
-    for (const QRect& mark : marks)
-        painter->fillRect(mark, kMark);
     const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (item.state & QStyle::State_Active) ? QPalette::Normal
                                                                              : QPalette::Inactive;
     const bool selected = (item.state & QStyle::State_Selected) != 0;
     painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const int alignment = static_cast<int>(item.displayAlignment) | Qt::TextSingleLine;
-    painter->drawText(area, alignment, shown);
-    painter->setPen(kTextOnMark);
-    for (const QRect& mark : marks) {
-        painter->setClipRect(mark.intersected(area));
-        painter->drawText(area, alignment, shown);
-    }
+    const qreal top = area.top() + (area.height() - (line.isValid() ? line.height() : 0)) / 2;
+    layout.draw(painter, QPointF(area.left(), top), marks, area);
     painter->restore();
 }

@@ -16,6 +16,7 @@
 
 #include "platform/ui/ByteCodec.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ void WatchOpener(pid_t watcher, int statusFd, const QString& target)
         }
         if (n == 1 && code == 0)
             return;
-        AfxMessageBox("No program was found to open the page:\n\n" + QStringToBytes(target) +
-                          "\n\nOpen it with a web browser.",
+        AfxMessageBox(AfxArgs(AfxTr("Shell", "No program was found to open the page:\n\n%1\n\nOpen it with a web browser."),
+                              {QStringToBytes(target)}),
                       MB_OK | MB_ICONEXCLAMATION);
     });
 }
