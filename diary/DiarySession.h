@@ -23,6 +23,7 @@
 #include "diary/OtherVersions.h"
 #include "diary/VersionMerge.h"
 #include "diary/crypto/Passphrase.h"
+#include "diary/stats/IndexedRows.h"
 
 class DiarySession {
 public:
@@ -97,7 +98,12 @@ public:
     bool Unreadable() const { return m_bUnreadable; }
     // The rows of its own (the session made without rows of the front end's).
     DiaryRows& Rows() { return m_ownRows; }
+    // The rows as every edit of the run should reach them (the day index
+    // follows what passes here).
     RowEditor& Editor() { return *m_rows; }
+    // The entries and words of each day, up to date with the rows.
+    const DayIndex& Days() { return m_indexed.Index(); }
+    int DaysFullCounts() const { return m_indexed.FullCounts(); }
 
     // An edit the front end made to its rows: recorded in the journal
     // before the handler returns. False when it could not be recorded (the
@@ -153,6 +159,7 @@ private:
     void MarkSaved() { m_savedModifications = m_rows->Modifications(); }
 
     DiaryRows m_ownRows;
+    IndexedRows m_indexed;  // the rows, the front end's or its own
     RowEditor* m_rows;
     std::unique_ptr<CDiaryStore> m_store;  // made at Open, in the diary's folder
     Unlocker m_unlocker;
