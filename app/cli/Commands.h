@@ -24,6 +24,8 @@ int RunDecrypt(const CommandArgs& args);
 int RunPasswd(const CommandArgs& args);
 int RunSearch(const CommandArgs& args);
 int RunMerge(const CommandArgs& args);
+int RunStats(const CommandArgs& args);
+int RunOnThisDay(const CommandArgs& args);
 
 // One plain line on standard error ("velmora: ..."); returns kExitError.
 int Fail(const std::string& message);
