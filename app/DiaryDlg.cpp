@@ -5,6 +5,7 @@
 #include "app/AboutDlg.h"
 #include "app/EntryFinder.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/GlanceWindows.h"
 #include "platform/ui/CWinApp.h"
 
 CDiaryDlg::CDiaryDlg(CWnd* pParent) : CDialog(IDD, pParent), m_nEntries(0)
@@ -67,6 +68,7 @@ BOOL CDiaryDlg::OnInitDialog()
         }
     }
     SetUpFind();
+    SetUpGlance();
 
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -88,6 +90,7 @@ void CDiaryDlg::OnSysCommand(UINT nID, LPARAM lParam)
         dlgAbout.DoModal();
     } else if ((nID & 0xFFF0) == IDM_FIND) {
         OnFind();
+    } else if (OnGlanceCommand(nID & 0xFFF0)) {
     } else if (!OnEncryptionCommand(nID & 0xFFF0)) {
         CDialog::OnSysCommand(nID, lParam);
     }

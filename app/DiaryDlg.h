@@ -14,10 +14,13 @@
 #include "diary/DiarySession.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CMonthCalCtrl.h"
 #include "res/resource.h"
 
 class CTextOutStream;
 class CEntryFinder;
+class CFiguresWindow;
+class CPickWindow;
 
 // One column of the entry list; its position in g_columns is its index.
 struct ColumnDef {
@@ -101,6 +104,15 @@ public:
     void OnFindPrevious();
     CEntryFinder& Finder();
 
+    // The diary at a glance: the system menu's Statistics and On this day,
+    // and the date dialog's marks of written days.
+    void SetUpGlance();
+    void OnStatistics();
+    void OnOnThisDay();
+    CalendarDayMarks WrittenDayMarks();
+    CFiguresWindow* StatisticsWindow() const { return m_pStatistics.get(); }
+    CPickWindow* OnThisDayWindow() const { return m_pOnThisDay.get(); }
+
     // Window.
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -137,4 +149,14 @@ private:
     std::unique_ptr<CEntryFinder> m_pFinder;  // made when Find is first used
     // An encrypted diary that was not opened at start: nothing is saved.
     bool m_bLeftUnopened = false;
+
+    // The glance windows, made when first opened, follow every edit.
+    bool OnGlanceCommand(UINT nCommand);
+    void RefreshGlance();
+    void ShowStatistics();
+    void ShowOnThisDay();
+    // Selects the top row of the day, as a keyboard move does.
+    void SelectFirstOfDay(const CString& strDate);
+    std::unique_ptr<CFiguresWindow> m_pStatistics;
+    std::unique_ptr<CPickWindow> m_pOnThisDay;
 };

@@ -26,11 +26,13 @@ BOOL CDiaryDlg::OnQueryEndSession()
     // A save that fails is left to the end, which tells it; the journal
     // still holds every edit.
     TellSaving(m_session.SaveNow());
+    RefreshGlance();  // other versions may have been merged
     return TRUE;
 }
 
 void CDiaryDlg::RecordEdit(const JournalEdit& edit)
 {
+    RefreshGlance();
     // Where saving is known to be impossible, the user has been told already.
     if (m_session.Record(edit) || m_bCannotSave)
         return;

@@ -16,6 +16,8 @@ const StringEntry kStrings[] = {
     {IDS_ENCRYPT_DIARY, "&Encrypt Diary..."},
     {IDS_CHANGE_PASSPHRASE, "Change &Passphrase..."},
     {IDS_REMOVE_ENCRYPTION, "&Remove Encryption..."},
+    {IDS_STATISTICS, "&Statistics..."},
+    {IDS_ON_THIS_DAY, "On &this day..."},
 };
 
 }  // namespace

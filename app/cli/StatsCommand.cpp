@@ -12,6 +12,7 @@
 #include "app/cli/PassphraseInput.h"
 #include "diary/interchange/VelmoraJson.h"
 #include "diary/stats/DiaryFigures.h"
+#include "diary/stats/FiguresText.h"
 #include "diary/stats/HeatMapSvg.h"
 #include "diary/stats/OnThisDay.h"
 #include "platform/io/AtomicFile.h"
@@ -34,13 +35,6 @@ bool Today(const Arguments& arguments, DayNumber& today)
     today = DayOfDate(parts.tm_year + 1900, static_cast<unsigned>(parts.tm_mon + 1), static_cast<unsigned>(parts.tm_mday))
                 .value_or(0);
     return true;
-}
-
-std::string MonthText(MonthNumber month)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d", month / 12, month % 12 + 1);
-    return text;
 }
 
 std::string StreakJson(const std::optional<Streak>& streak)
@@ -70,7 +64,7 @@ std::string FiguresJson(const DiaryFigures& figures, const DayIndex& index)
     };
     const char* separator = "";
     for (const auto& [month, written] : figures.perMonth) {
-        out += separator + ("\"" + MonthText(month) + "\": ") + figuresJson(written);
+        out += separator + ("\"" + FormatMonth(month) + "\": ") + figuresJson(written);
         separator = ", ";
     }
     out += "}, \"per_day\": {";
@@ -83,40 +77,19 @@ std::string FiguresJson(const DiaryFigures& figures, const DayIndex& index)
     return out;
 }
 
-std::string StreakText(const std::optional<Streak>& streak)
-{
-    if (!streak)
-        return "none";
-    return std::to_string(streak->days) + (streak->days == 1 ? " day (" : " days (") + FormatCalendarDay(streak->from) +
-           " to " + FormatCalendarDay(streak->to) + ")";
-}
-
 std::string FiguresText(const DiaryFigures& figures)
 {
     std::string out;
-    const auto line = [&out](const char* name, const std::string& value) {
+    for (const auto& [name, value] : FigureLines(figures)) {
         out += name;
-        out.append(33 - std::string_view(name).size(), ' ');
+        out.append(33 - name.size(), ' ');
         out += value + "\n";
-    };
-    char perEntry[32] = "-";
-    if (figures.entries > 0)
-        std::snprintf(perEntry, sizeof perEntry, "%.1f",
-                      static_cast<double>(figures.words) / static_cast<double>(figures.entries));
-    line("Entries:", std::to_string(figures.entries));
-    line("Entries without a calendar date:", std::to_string(figures.entriesWithoutDate));
-    line("Days written:", std::to_string(figures.daysWritten));
-    line("Words:", std::to_string(figures.words));
-    line("Words per entry:", perEntry);
-    line("First date:", figures.firstDay ? FormatCalendarDay(*figures.firstDay) : "none");
-    line("Last date:", figures.lastDay ? FormatCalendarDay(*figures.lastDay) : "none");
-    line("Longest streak:", StreakText(figures.longest));
-    line("Current streak:", StreakText(figures.current));
+    }
     if (!figures.perMonth.empty())
         out += "\nMonth     Entries     Words\n";
     for (const auto& [month, written] : figures.perMonth) {
         char row[96];
-        std::snprintf(row, sizeof row, "%s %9lld %9lld\n", MonthText(month).c_str(), written.entries, written.words);
+        std::snprintf(row, sizeof row, "%s %9lld %9lld\n", FormatMonth(month).c_str(), written.entries, written.words);
         out += row;
     }
     return out;

@@ -70,3 +70,9 @@ WordLevels WorkOutLevels(const DayIndex& index)
     };
     return {rank(1), rank(2), rank(3)};
 }
+
+std::string DayFiguresText(const DayFigures& figures)
+{
+    return std::to_string(figures.entries) + (figures.entries == 1 ? " entry, " : " entries, ") +
+           std::to_string(figures.words) + (figures.words == 1 ? " word" : " words");
+}

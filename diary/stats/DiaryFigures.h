@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "diary/stats/DayIndex.h"
@@ -48,3 +49,6 @@ struct WordLevels {
                                                                                      : 4; }
 };
 WordLevels WorkOutLevels(const DayIndex& index);
+
+// "1 entry, 1 word", "2 entries, 412 words": a day's figures in words.
+std::string DayFiguresText(const DayFigures& figures);

@@ -22,12 +22,6 @@ std::string Number(long long value)
 
 }  // namespace
 
-std::string DayFiguresText(const DayFigures& figures)
-{
-    return Number(figures.entries) + (figures.entries == 1 ? " entry, " : " entries, ") + Number(figures.words) +
-           (figures.words == 1 ? " word" : " words");
-}
-
 std::string HeatMapSvg(const DayIndex& index, int year, int firstWeekday)
 {
     const YearGrid grid(year, firstWeekday);

@@ -9,6 +9,3 @@
 
 // `firstWeekday`: 0 Monday .. 6 Sunday.
 std::string HeatMapSvg(const DayIndex& index, int year, int firstWeekday);
-
-// "1 entry, 1 word", "2 entries, 412 words": the words of a day's tooltip.
-std::string DayFiguresText(const DayFigures& figures);
