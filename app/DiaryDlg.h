@@ -15,6 +15,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMonthCalCtrl.h"
+#include "platform/ui/IdleTask.h"
 #include "res/resource.h"
 
 class CTextOutStream;
@@ -157,6 +158,9 @@ private:
     void ShowOnThisDay();
     // Selects the top row of the day, as a keyboard move does.
     void SelectFirstOfDay(const CString& strDate);
+    // Counts the day index between events after the start.
+    void StartCountingDays();
     std::unique_ptr<CFiguresWindow> m_pStatistics;
     std::unique_ptr<CPickWindow> m_pOnThisDay;
+    CIdleTask m_dayCount;
 };

@@ -125,4 +125,5 @@ void CDiaryDlg::LoadDiary()
     ClearFields();
     UpdateData(FALSE);
     TellOpening(opening);
+    StartCountingDays();
 }

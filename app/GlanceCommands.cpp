@@ -15,6 +15,12 @@ namespace {
 
 // Bars for the last three years, month by month.
 constexpr int kMonthsShown = 36;
+// Rows counted between two events (a few milliseconds at most).
+constexpr int kRowsPerSlice = 256;
+// The date dialog counts what is left of the index before it opens only
+// for a diary this small; a larger one opens without marks until the
+// count between events is done.
+constexpr int kCountAtOnce = 20000;
 
 DayNumber Today()
 {
@@ -38,6 +44,13 @@ void CDiaryDlg::SetUpGlance()
     }
 }
 
+void CDiaryDlg::StartCountingDays()
+{
+    // Between the user's events, so that the date dialog and Statistics
+    // find the index whole and nothing waits for it.
+    m_dayCount.Start([this] { return m_session.CountDaysSome(kRowsPerSlice); });
+}
+
 bool CDiaryDlg::OnGlanceCommand(UINT nCommand)
 {
     switch (nCommand) {
@@ -49,6 +62,8 @@ bool CDiaryDlg::OnGlanceCommand(UINT nCommand)
 
 CalendarDayMarks CDiaryDlg::WrittenDayMarks()
 {
+    if (!m_session.DaysReady() && m_list.GetItemCount() > kCountAtOnce)
+        return {};
     const DayIndex& days = m_session.Days();
     const WordLevels levels = WorkOutLevels(days);
     // The dialog is modal: the index does not change while it is open.

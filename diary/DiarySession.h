@@ -104,6 +104,10 @@ public:
     // The entries and words of each day, up to date with the rows.
     const DayIndex& Days() { return m_indexed.Index(); }
     int DaysFullCounts() const { return m_indexed.FullCounts(); }
+    // Counts up to `rows` more rows of the index beforehand (a window's
+    // idle time); true once it is whole.
+    bool CountDaysSome(int rows) { return m_indexed.CountSome(rows); }
+    bool DaysReady() const { return m_indexed.IndexReady(); }
 
     // An edit the front end made to its rows: recorded in the journal
     // before the handler returns. False when it could not be recorded (the

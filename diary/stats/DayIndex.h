@@ -22,6 +22,10 @@ public:
     // Counts the rows afresh, on `threads` threads (0: as many as the
     // computer has); the rows must not change meanwhile.
     static DayIndex Count(const RowEditor& rows, unsigned threads = 0);
+    // The same for rows [from, to).
+    static DayIndex Count(const RowEditor& rows, int from, int to, unsigned threads = 0);
+    // Adds the figures of another index (of other entries).
+    void Merge(const DayIndex& other);
 
     void Add(std::string_view date, long long words);
     // Takes back an Add of the same date and words.

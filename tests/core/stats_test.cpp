@@ -365,15 +365,19 @@ TEST(DayIndexTest, EveryKindOfEditKeepsTheIndexEqualToAFreshCount)
              ReplaceRows(rows, MergeDiaries(&base, RowsTopFirst(rows), theirs, "laptop").rows);
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DiaryRows inner = Rows(kEditRows);
-        IndexedRows rows(inner);
-        EXPECT_EQ(rows.Index(), DayIndex::Count(inner));
-        c.edit(rows);
-        EXPECT_EQ(rows.Index(), DayIndex::Count(inner));
-        // Kept by the edits, not counted again.
-        EXPECT_EQ(rows.FullCounts(), 1);
+    // The index whole before the edit, or counted in slices up to a row
+    // (the rest counted after it).
+    for (const int counted : {4, 0, 1, 2, 3}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(counted) + " rows counted first");
+            DiaryRows inner = Rows(kEditRows);
+            IndexedRows rows(inner);
+            EXPECT_EQ(rows.CountSome(counted), counted == 4);
+            c.edit(rows);
+            EXPECT_EQ(rows.Index(), DayIndex::Count(inner));
+            // Kept by the edits, not counted again.
+            EXPECT_EQ(rows.FullCounts(), 1);
+        }
     }
 }
 
@@ -389,6 +393,19 @@ TEST(DayIndexTest, RowsChangedAroundTheIndexAreCountedAgain)
     rows.RemoveRow(0);
     EXPECT_EQ(rows.Index(), DayIndex::Count(inner));
     EXPECT_EQ(rows.FullCounts(), 2);
+}
+
+TEST(DayIndexTest, SlicesCountWhatOneCountCounts)
+{
+    DiaryRows inner = Rows(kEditRows);
+    IndexedRows rows(inner);
+    EXPECT_FALSE(rows.IndexReady());
+    EXPECT_FALSE(rows.CountSome(3));
+    EXPECT_FALSE(rows.IndexReady());
+    EXPECT_TRUE(rows.CountSome(3));
+    EXPECT_TRUE(rows.IndexReady());
+    EXPECT_EQ(rows.Index(), DayIndex::Count(inner));
+    EXPECT_EQ(rows.FullCounts(), 1);
 }
 
 TEST(DayIndexTest, ManyThreadsCountWhatOneCounts)
