@@ -368,6 +368,17 @@ void RunSize(int n, TextKind kind)
         std::snprintf(target, sizeof target, "<= 5 %% of %.1f MiB resident after start; %zu days", rssBeforeIndex,
                       indexed.Index().Days().size());
         Row("  heap the index holds", indexHeap, "MiB", target);
+        // A slice of the count the window makes between two events.
+        {
+            IndexedRows sliced(listRows);
+            std::vector<double> slices;
+            for (int k = 0; k < 20; ++k) {
+                const auto t = Clock::now();
+                sliced.CountSome(256);
+                slices.push_back(Ms(t));
+            }
+            Row("  a slice of the window's count (256 rows)", Median(slices), "ms", "<= 50 ms (no input waits)");
+        }
         // Each edit through the index (which keeps it), then the same edit
         // on the list alone; the index's part is the difference of the
         // medians, in microseconds.
