@@ -113,6 +113,8 @@ public:
     CalendarDayMarks WrittenDayMarks();
     CFiguresWindow* StatisticsWindow() const { return m_pStatistics.get(); }
     CPickWindow* OnThisDayWindow() const { return m_pOnThisDay.get(); }
+    // Whether the day index is whole (counted between events after the start).
+    bool DaysCounted() const { return m_session.DaysReady(); }
 
     // Window.
     void DoDataExchange(CDataExchange* pDX) override;

@@ -326,6 +326,16 @@ void RunSize(int n, TextKind kind)
     if (dlg->m_list.GetItemCount() != n)
         std::printf("  loaded %d rows!\n", dlg->m_list.GetItemCount());
 
+    // The window counts its day index between events after the start: how
+    // long until it is whole, the event loop otherwise idle. The parts
+    // after this one are timed without those slices.
+    {
+        const auto t = Clock::now();
+        while (!dlg->DaysCounted())
+            QApplication::processEvents();
+        Row("day index counted between events after start", Ms(t), "ms", "-");
+    }
+
     // The statistics: a plain pass that only counts the words of every row
     // (one thread), the day index counted afresh (on every core), the
     // figures from the index, and what the index adds to each edit.
@@ -390,14 +400,20 @@ void RunSize(int n, TextKind kind)
             [&](RowEditor& rows, int k) { rows.RemoveRow(n / 3 + k); },
         };
         std::vector<double> with[3], without[3];
+        // The edits alone, without the list's deferred updates.
+        const auto timedEdit = [&](int e, RowEditor& rows, int k) {
+            const auto t = Clock::now();
+            edits[e](rows, k);
+            return Ms(t);
+        };
         for (int e = 0; e < 3; ++e)
             for (int k = 0; k < 200; ++k)
-                with[e].push_back(Timed([&] { edits[e](indexed, k); }));
+                with[e].push_back(timedEdit(e, indexed, k));
         if (indexed.Index() != DayIndex::Count(listRows) || indexed.FullCounts() != 1)
             std::printf("  the index kept by the edits differs from a fresh count!\n");
         for (int e = 0; e < 3; ++e)
             for (int k = 0; k < 200; ++k)
-                without[e].push_back(Timed([&] { edits[e](listRows, k); }));
+                without[e].push_back(timedEdit(e, listRows, k));
         const char* const names[] = {"  index's part of Add (median)", "  index's part of Update (median)",
                                      "  index's part of Remove (median)"};
         for (int e = 0; e < 3; ++e) {
