@@ -1,7 +1,6 @@
 // Ordering the list by a column: ascending by exact byte order, stable;
 // a list that already stands ascending is reversed instead.
 #include "app/DiaryDlg.h"
-#include "app/ListRows.h"
 
 void CDiaryDlg::OnColumnClickList(NMHDR* pNMHDR, LRESULT* pResult)
 {
@@ -17,8 +16,8 @@ void CDiaryDlg::SortByColumn(int nColumn)
     UpdateData(TRUE);
     m_nEntries = m_list.GetItemCount();
     // The order is worked out on the list's own texts, then the texts are
-    // moved by row exchanges: the rows keep their selection state.
-    ListRows rows(m_list);
-    SortRowsByColumn(rows, nColumn);
+    // moved by row exchanges: the rows keep their selection state. The
+    // session's editor passes them on to the list.
+    SortRowsByColumn(m_session.Editor(), nColumn);
     UpdateData(FALSE);
 }

@@ -26,6 +26,13 @@ void CDateSelectDlg::DoDataExchange(CDataExchange* pDX)
     DDX_MonthCalCtrl(pDX, IDC_CALENDAR, m_timeSelected);
 }
 
+BOOL CDateSelectDlg::OnInitDialog()
+{
+    const BOOL bResult = CDialog::OnInitDialog();
+    m_calendar.SetDayMarks(m_dayMarks);
+    return bResult;
+}
+
 void CDateSelectDlg::OnDestroy()
 {
     CDialog::OnDestroy();
@@ -56,6 +63,7 @@ void CDiaryDlg::SelectDate()
     {
         CDateSelectDlg dlg(this);
         dlg.m_timeSelected = CTime::GetCurrentTime();
+        dlg.m_dayMarks = WrittenDayMarks();
         dlg.DoModal();
 
         std::tm parts{};

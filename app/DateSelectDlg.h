@@ -16,8 +16,11 @@ public:
 
     CMonthCalCtrl m_calendar;
     CTime m_timeSelected;
+    // The written days' marks (none when empty).
+    CalendarDayMarks m_dayMarks;
 
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnDestroy();
 
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -6,6 +6,7 @@
 #include "app/EntryFinder.h"
 #include "app/TagsPanel.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/GlanceWindows.h"
 #include "platform/ui/CWinApp.h"
 
 CDiaryDlg::CDiaryDlg(CWnd* pParent) : CDialog(IDD, pParent), m_nEntries(0)
@@ -69,6 +70,7 @@ BOOL CDiaryDlg::OnInitDialog()
     }
     SetUpFind();
     SetUpTags();
+    SetUpGlance();
 
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
@@ -92,6 +94,7 @@ void CDiaryDlg::OnSysCommand(UINT nID, LPARAM lParam)
         OnFind();
     } else if ((nID & 0xFFF0) == IDM_TAGS) {
         OnTags();
+    } else if (OnGlanceCommand(nID & 0xFFF0)) {
     } else if (!OnEncryptionCommand(nID & 0xFFF0)) {
         CDialog::OnSysCommand(nID, lParam);
     }

@@ -14,11 +14,15 @@
 #include "diary/DiarySession.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CMonthCalCtrl.h"
+#include "platform/ui/IdleTask.h"
 #include "res/resource.h"
 
 class CTextOutStream;
 class CEntryFinder;
 class CTagsPanel;
+class CFiguresWindow;
+class CPickWindow;
 
 // One column of the entry list; its position in g_columns is its index.
 struct ColumnDef {
@@ -108,6 +112,17 @@ public:
     CTagsPanel& Tags();
     DiarySession::TagRename RenameTag(const CString& strOld, const CString& strNew);
 
+    // The diary at a glance: the system menu's Statistics and On this day,
+    // and the date dialog's marks of written days.
+    void SetUpGlance();
+    void OnStatistics();
+    void OnOnThisDay();
+    CalendarDayMarks WrittenDayMarks();
+    CFiguresWindow* StatisticsWindow() const { return m_pStatistics.get(); }
+    CPickWindow* OnThisDayWindow() const { return m_pOnThisDay.get(); }
+    // Whether the day index is whole (counted between events after the start).
+    bool DaysCounted() const { return m_session.DaysReady(); }
+
     // Window.
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -146,4 +161,17 @@ private:
     std::unique_ptr<CTagsPanel> m_pTags;      // made when Tags is first used
     // An encrypted diary that was not opened at start: nothing is saved.
     bool m_bLeftUnopened = false;
+
+    // The glance windows, made when first opened, follow every edit.
+    bool OnGlanceCommand(UINT nCommand);
+    void RefreshGlance();
+    void ShowStatistics();
+    void ShowOnThisDay();
+    // Selects the top row of the day, as a keyboard move does.
+    void SelectFirstOfDay(const CString& strDate);
+    // Counts the day index between events after the start.
+    void StartCountingDays();
+    std::unique_ptr<CFiguresWindow> m_pStatistics;
+    std::unique_ptr<CPickWindow> m_pOnThisDay;
+    CIdleTask m_dayCount;
 };

@@ -29,11 +29,13 @@ BOOL CDiaryDlg::OnQueryEndSession()
     // A save that fails is left to the end, which tells it; the journal
     // still holds every edit.
     TellSaving(m_session.SaveNow());
+    RefreshGlance();  // other versions may have been merged
     return TRUE;
 }
 
 void CDiaryDlg::RecordEdit(const JournalEdit& edit)
 {
+    RefreshGlance();
     if (!m_session.Record(edit))
         TellNotRecorded();
     // An open Tags window counts the list again.

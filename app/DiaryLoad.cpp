@@ -127,4 +127,5 @@ void CDiaryDlg::LoadDiary()
     ClearFields();
     UpdateData(FALSE);
     TellOpening(opening);
+    StartCountingDays();
 }

@@ -23,9 +23,8 @@ void CDiaryDlg::AddEntry()
                           MB_YESNO, 0) != IDYES)
             return;
     }
-    m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE, 0, m_strDate, 0, 0, 0, 0);
-    m_list.SetItemText(0, 1, m_strTitle);
-    m_list.SetItemText(0, 2, m_strText);
+    // Through the session's editor: the diary's day index follows the list.
+    m_session.Editor().InsertTop(m_strDate, m_strTitle, m_strText);
     RecordEdit({JournalEdit::Add, 0, 0, m_strDate, m_strTitle, m_strText});
     AutoSizeColumns();
     RefreshEntryCount();
@@ -53,11 +52,8 @@ void CDiaryDlg::UpdateEntry()
     UpdateData(TRUE);
     if (!m_strDate.IsEmpty()) {
         const int nRow = m_list.GetSelectionMark();
-        if (m_list.SetItemText(nRow, 0, m_strDate)) {
-            m_list.SetItemText(nRow, 1, m_strTitle);
-            m_list.SetItemText(nRow, 2, m_strText);
+        if (m_session.Editor().SetRow(nRow, m_strDate, m_strTitle, m_strText))
             RecordEdit({JournalEdit::Update, nRow, 0, m_strDate, m_strTitle, m_strText});
-        }
     }
     AutoSizeColumns();
     ClearFields();
@@ -73,7 +69,7 @@ void CDiaryDlg::OnRemove()
 void CDiaryDlg::RemoveEntry()
 {
     const int nRow = m_list.GetSelectionMark();
-    if (m_list.DeleteItem(nRow))
+    if (m_session.Editor().RemoveRow(nRow))
         RecordEdit({JournalEdit::Remove, nRow, 0, {}, {}, {}});
     AutoSizeColumns();
     RefreshEntryCount();

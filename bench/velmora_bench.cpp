@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -37,9 +38,13 @@
 
 #include "app/DiaryApp.h"
 #include "app/DiaryDlg.h"
+#include "app/ListRows.h"
 #include "DiaryGenerator.h"
 #include "diary/DiaryStore.h"
 #include "diary/EditJournal.h"
+#include "diary/stats/DiaryFigures.h"
+#include "diary/stats/IndexedRows.h"
+#include "diary/stats/WordCount.h"
 #include "platform/io/FileSystem.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/io/Sha256.h"
@@ -320,6 +325,102 @@ void RunSize(int n, TextKind kind)
     Row("  heap the list holds after start", HeapInUseMb() - heapBefore, "MiB", target);
     if (dlg->m_list.GetItemCount() != n)
         std::printf("  loaded %d rows!\n", dlg->m_list.GetItemCount());
+
+    // The window counts its day index between events after the start: how
+    // long until it is whole, the event loop otherwise idle. The parts
+    // after this one are timed without those slices.
+    {
+        const auto t = Clock::now();
+        while (!dlg->DaysCounted())
+            QApplication::processEvents();
+        Row("day index counted between events after start", Ms(t), "ms", "-");
+    }
+
+    // The statistics: a plain pass that only counts the words of every row
+    // (one thread), the day index counted afresh (on every core), the
+    // figures from the index, and what the index adds to each edit.
+    if (Want("stats")) {
+        ListRows listRows(dlg->m_list);
+        long long plainWords = 0;
+        const double plainWordsMs = Timed([&] {
+            WordCounter counter;
+            for (int row = 0; row < listRows.RowCount(); ++row)
+                plainWords += counter.CountEntry(listRows.CellText(row, 1), listRows.CellText(row, 2));
+        });
+        Row("plain pass counting words (one thread)", plainWordsMs, "ms", "baseline");
+        // The index's own memory: the heap before and after it is counted
+        // (its words are counted on as many threads as there are cores).
+        malloc_trim(0);
+        IndexedRows indexed(listRows);
+        const double heapBeforeIndex = HeapInUseMb();
+        const double rssBeforeIndex = RssMb();
+        const auto countStart = Clock::now();
+        (void)indexed.Index();
+        const double indexMs = Ms(countStart);
+        const double indexHeap = HeapInUseMb() - heapBeforeIndex;
+        std::snprintf(target, sizeof target, "= %.2f x the plain pass, %u threads", indexMs / plainWordsMs,
+                      std::max(1u, std::thread::hardware_concurrency()));
+        Row("day index counted afresh", indexMs, "ms", target);
+        if (indexed.Index().Total().words != plainWords)
+            std::printf("  the index counted %lld words, the plain pass %lld!\n", indexed.Index().Total().words,
+                        plainWords);
+        std::vector<double> figures;
+        for (int k = 0; k < 5; ++k) {
+            const auto t = Clock::now();
+            const DiaryFigures worked = WorkOutFigures(indexed.Index(), ParseCalendarDay("2026-06-15").value_or(0));
+            const WordLevels levels = WorkOutLevels(indexed.Index());
+            figures.push_back(Ms(t));
+            if (worked.entries != n || levels.third < levels.first)
+                std::printf("  figures miscounted\n");
+        }
+        std::snprintf(target, sizeof target, "<= 1 s; = %.5f x the plain pass", Median(figures) / plainWordsMs);
+        Row("statistics from the index (median)", Median(figures), "ms", target);
+        std::snprintf(target, sizeof target, "<= 5 %% of %.1f MiB resident after start; %zu days", rssBeforeIndex,
+                      indexed.Index().Days().size());
+        Row("  heap the index holds", indexHeap, "MiB", target);
+        // A slice of the count the window makes between two events.
+        {
+            IndexedRows sliced(listRows);
+            std::vector<double> slices;
+            for (int k = 0; k < 20; ++k) {
+                const auto t = Clock::now();
+                sliced.CountSome(256);
+                slices.push_back(Ms(t));
+            }
+            Row("  a slice of the window's count (256 rows)", Median(slices), "ms", "<= 50 ms (no input waits)");
+        }
+        // Each edit through the index (which keeps it), then the same edit
+        // on the list alone; the index's part is the difference of the
+        // medians, in microseconds.
+        const CString title = "An edited entry",
+                      text = "First line\r\nSecond line caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";
+        const std::function<void(RowEditor&, int)> edits[] = {
+            [&](RowEditor& rows, int) { rows.InsertTop("2026-12-11", title, text); },
+            [&](RowEditor& rows, int k) { rows.SetRow(n / 2 + k, "2026-12-12", title, text); },
+            [&](RowEditor& rows, int k) { rows.RemoveRow(n / 3 + k); },
+        };
+        std::vector<double> with[3], without[3];
+        // The edits alone, without the list's deferred updates.
+        const auto timedEdit = [&](int e, RowEditor& rows, int k) {
+            const auto t = Clock::now();
+            edits[e](rows, k);
+            return Ms(t);
+        };
+        for (int e = 0; e < 3; ++e)
+            for (int k = 0; k < 200; ++k)
+                with[e].push_back(timedEdit(e, indexed, k));
+        if (indexed.Index() != DayIndex::Count(listRows) || indexed.FullCounts() != 1)
+            std::printf("  the index kept by the edits differs from a fresh count!\n");
+        for (int e = 0; e < 3; ++e)
+            for (int k = 0; k < 200; ++k)
+                without[e].push_back(timedEdit(e, listRows, k));
+        const char* const names[] = {"  index's part of Add (median)", "  index's part of Update (median)",
+                                     "  index's part of Remove (median)"};
+        for (int e = 0; e < 3; ++e) {
+            std::snprintf(target, sizeof target, "<= 200 us (the edit alone %.1f us)", Median(without[e]) * 1000);
+            Row(names[e], (Median(with[e]) - Median(without[e])) * 1000, "us", target);
+        }
+    }
 
     // The editing commands, each with its journal record made durable.
     std::vector<double> add, click, update, remove;

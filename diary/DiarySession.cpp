@@ -47,9 +47,9 @@ std::vector<std::string> Texts(const std::vector<CString>& notices)
 
 }  // namespace
 
-DiarySession::DiarySession() : m_rows(&m_ownRows) {}
+DiarySession::DiarySession() : m_indexed(m_ownRows), m_rows(&m_indexed) {}
 
-DiarySession::DiarySession(RowEditor& rows) : m_rows(&rows) {}
+DiarySession::DiarySession(RowEditor& rows) : m_indexed(rows), m_rows(&m_indexed) {}
 
 DiarySession::~DiarySession()
 {

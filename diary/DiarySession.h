@@ -25,6 +25,7 @@
 #include "diary/VersionMerge.h"
 #include "diary/crypto/Passphrase.h"
 #include "diary/tags/TagRename.h"
+#include "diary/stats/IndexedRows.h"
 
 class DiarySession {
 public:
@@ -117,7 +118,16 @@ public:
     bool Unreadable() const { return m_bUnreadable; }
     // The rows of its own (the session made without rows of the front end's).
     DiaryRows& Rows() { return m_ownRows; }
+    // The rows as every edit of the run should reach them (the day index
+    // follows what passes here).
     RowEditor& Editor() { return *m_rows; }
+    // The entries and words of each day, up to date with the rows.
+    const DayIndex& Days() { return m_indexed.Index(); }
+    int DaysFullCounts() const { return m_indexed.FullCounts(); }
+    // Counts up to `rows` more rows of the index beforehand (a window's
+    // idle time); true once it is whole.
+    bool CountDaysSome(int rows) { return m_indexed.CountSome(rows); }
+    bool DaysReady() const { return m_indexed.IndexReady(); }
 
     // An edit the front end made to its rows: recorded in the journal
     // before the handler returns. False when it could not be recorded (the
@@ -187,6 +197,7 @@ private:
     void MarkSaved() { m_savedModifications = m_rows->Modifications(); }
 
     DiaryRows m_ownRows;
+    IndexedRows m_indexed;  // the rows, the front end's or its own
     RowEditor* m_rows;
     std::unique_ptr<CDiaryStore> m_store;  // made at Open, in the diary's folder
     Unlocker m_unlocker;

@@ -19,6 +19,8 @@ const StringEntry kStrings[] = {
     {IDS_CHANGE_PASSPHRASE, "SystemMenu", VL_TEXT("SystemMenu", "Change &Passphrase...")},
     {IDS_REMOVE_ENCRYPTION, "SystemMenu", VL_TEXT("SystemMenu", "&Remove Encryption...")},
     {IDS_TAGS, "SystemMenu", VL_TEXT("SystemMenu", "&Tags...")},
+    {IDS_STATISTICS, "SystemMenu", VL_TEXT("SystemMenu", "&Statistics...")},
+    {IDS_ON_THIS_DAY, "SystemMenu", VL_TEXT("SystemMenu", "&On this day...")},
 };
 
 }  // namespace

@@ -16,6 +16,8 @@
 #define IDS_CHANGE_PASSPHRASE 106
 #define IDS_REMOVE_ENCRYPTION 107
 #define IDS_TAGS 112
+#define IDS_STATISTICS 108
+#define IDS_ON_THIS_DAY 109
 
 // Icon.
 #define IDR_MAINFRAME 128
@@ -43,13 +45,15 @@
 #define IDC_PASSPHRASE 1061
 #define IDC_PASSPHRASE_AGAIN 1062
 
-// System menu commands: the About box, Find, encryption, tags.
+// System menu commands: the About box, Find, encryption, tags, the diary at a glance.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_FIND 0x0020
 #define IDM_ENCRYPT_DIARY 0x0030
 #define IDM_CHANGE_PASSPHRASE 0x0040
 #define IDM_REMOVE_ENCRYPTION 0x0050
 #define IDM_TAGS 0x0080
+#define IDM_STATISTICS 0x0060
+#define IDM_ON_THIS_DAY 0x0070
 
 // Commands of the main dialog's accelerators.
 #define ID_EDIT_FIND 32771

@@ -23,8 +23,8 @@ const std::string kHelpPage = VELMORA_HELP_ADDRESS;
 
 class AboutHelpTest : public DiaryTest {};
 
-// Close, then the program's items: About and Find, then encryption (for a
-// plain diary, Encrypt Diary).
+// Close, then the program's items: About, Find, Statistics and On this
+// day, then encryption (for a plain diary, Encrypt Diary).
 TEST_F(AboutHelpTest, TheSystemMenuHoldsTheAboutItemFindAndEncryption)
 {
     Open();
@@ -39,6 +39,8 @@ TEST_F(AboutHelpTest, TheSystemMenuHoldsTheAboutItemFindAndEncryption)
         {"&About Velmora...", IDM_ABOUTBOX},
         {"&Find...\tCtrl+F", IDM_FIND},
         {"&Tags...", IDM_TAGS},
+        {"&Statistics...", IDM_STATISTICS},
+        {"&On this day...", IDM_ON_THIS_DAY},
         {"", 0},
         {"&Encrypt Diary...", IDM_ENCRYPT_DIARY},
     };

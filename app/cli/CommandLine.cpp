@@ -61,6 +61,18 @@ const char kUsage[] =
     "        Renames a tag in every title and text that carries it (with or without the\n"
     "        #), merging it into NEW when that tag is there already; prints how many\n"
     "        entries changed.\n"
+    "  stats [--folder DIR] [--today DATE] [--json]\n"
+    "        Prints the diary's figures: entries, days written, words, the first and last\n"
+    "        date, the longest and the current streak of days written, entries and words\n"
+    "        per month (with --json, one JSON object with every day's figures too). DATE\n"
+    "        (YYYY-MM-DD) stands for today.\n"
+    "  stats [--folder DIR] [--today DATE] --heatmap FILE.svg [--year YEAR]\n"
+    "        Writes a year of writing (this year unless YEAR is given) as an SVG picture:\n"
+    "        a square a day, darker for more words.\n"
+    "  on-this-day [--folder DIR] [--today DATE] [--json]\n"
+    "        Prints the entries written on today's month and day in earlier years, newest\n"
+    "        first (an entry of 29 February shows on 28 February when there is no 29th).\n"
+    "        Exits 1 when there is none.\n"
     "\n"
     "  --help       this text\n"
     "  --version    the version\n"
@@ -87,6 +99,8 @@ const std::map<std::string, Runner>& CommandTable()
         {"merge", RunMerge},
         {"tags", RunTags},
         {"tag", RunTag},
+        {"stats", RunStats},
+        {"on-this-day", RunOnThisDay},
     };
     return table;
 }
@@ -99,7 +113,8 @@ namespace {
 // not taken for the command's name).
 bool TakesValue(const std::string& option)
 {
-    static const char* const kWithValue[] = {"--folder", "--passphrase-fd", "--format", "--date", "--title", "--text"};
+    static const char* const kWithValue[] = {"--folder", "--passphrase-fd", "--format", "--date", "--title", "--text",
+                                             "--today", "--heatmap", "--year"};
     for (const char* name : kWithValue) {
         if (option == name)
             return true;

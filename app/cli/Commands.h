@@ -26,6 +26,8 @@ int RunSearch(const CommandArgs& args);
 int RunMerge(const CommandArgs& args);
 int RunTags(const CommandArgs& args);
 int RunTag(const CommandArgs& args);
+int RunStats(const CommandArgs& args);
+int RunOnThisDay(const CommandArgs& args);
 
 // One plain line on standard error ("velmora: ..."); returns kExitError.
 int Fail(const std::string& message);

@@ -58,24 +58,6 @@ void AppendEscaped(std::string& out, std::string_view bytes, bool crLfAsNewline)
     out.append(bytes.substr(run));
 }
 
-void AppendMember(std::string& out, const char* name, std::string_view bytes, bool isText)
-{
-    if (isText ? TextFitsString(bytes) : IsValidUtf8(bytes)) {
-        out += '"';
-        out += name;
-        out += "\": \"";
-        AppendEscaped(out, bytes, isText);
-        out += '"';
-        return;
-    }
-    const QByteArray base64 = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64();
-    out += '"';
-    out += name;
-    out += "_base64\": \"";
-    out.append(base64.constData(), static_cast<std::size_t>(base64.size()));
-    out += '"';
-}
-
 // One of an entry's fields, from "name" or "name_base64".
 bool ReadMember(const QJsonObject& object, const char* name, bool isText, std::string& bytes,
                 const std::string& what, std::string& error)
@@ -118,6 +100,24 @@ bool ReadMember(const QJsonObject& object, const char* name, bool isText, std::s
 
 }  // namespace
 
+void AppendJsonMember(std::string& out, const char* name, std::string_view bytes, bool isText)
+{
+    if (isText ? TextFitsString(bytes) : IsValidUtf8(bytes)) {
+        out += '"';
+        out += name;
+        out += "\": \"";
+        AppendEscaped(out, bytes, isText);
+        out += '"';
+        return;
+    }
+    const QByteArray base64 = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64();
+    out += '"';
+    out += name;
+    out += "_base64\": \"";
+    out.append(base64.constData(), static_cast<std::size_t>(base64.size()));
+    out += '"';
+}
+
 std::string WriteVelmoraJson(const std::vector<DiaryEntryText>& rowsTopFirst)
 {
     std::string out;
@@ -130,11 +130,11 @@ std::string WriteVelmoraJson(const std::vector<DiaryEntryText>& rowsTopFirst)
     for (const DiaryEntryText& row : rowsTopFirst) {
         out += first ? "\n    {" : ",\n    {";
         first = false;
-        AppendMember(out, "date", row.strDate.view(), false);
+        AppendJsonMember(out, "date", row.strDate.view(), false);
         out += ", ";
-        AppendMember(out, "title", row.strTitle.view(), false);
+        AppendJsonMember(out, "title", row.strTitle.view(), false);
         out += ", ";
-        AppendMember(out, "text", row.strText.view(), true);
+        AppendJsonMember(out, "text", row.strText.view(), true);
         out += '}';
     }
     out += first ? "]\n}\n" : "\n  ]\n}\n";

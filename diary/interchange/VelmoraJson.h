@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diary/DiaryFormat.h"
@@ -10,6 +11,11 @@
 
 // {"entries": [{"date": ..., "title": ..., "text": ...}, ...]}, top row first.
 std::string WriteVelmoraJson(const std::vector<DiaryEntryText>& rowsTopFirst);
+
+// One member of an entry, as the export writes it: `"name": "..."` for
+// UTF-8 (a text's CR LF as "\n" when `isText`), else `"name_base64": "..."`
+// of the exact bytes.
+void AppendJsonMember(std::string& out, const char* name, std::string_view bytes, bool isText);
 
 // The rows of such a file, the last first (the order to add them on top).
 ImportResult ReadVelmoraJson(const std::string& path);
