@@ -118,6 +118,7 @@ bool CTagsPanel::CountSlice()
     m_window.SetItems(items);
     const int nTags = static_cast<int>(items.size());
     const CString strCount = AfxTr("TagsWindow", "%n tags", "%n tag", nTags);
+    //: The status line: the count of tags; what the last rename did.
     m_window.SetStatus(m_strDone.IsEmpty() ? strCount : AfxArgs(AfxTr("TagsWindow", "%1; %2"), {strCount, m_strDone}));
     m_strDone = CString();
     return true;

@@ -600,6 +600,7 @@ Open haar met een webbrowser.</translation>
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>

@@ -607,6 +607,7 @@ Open it with a web browser.</source>
     </message>
     <message>
         <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
