@@ -10,6 +10,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextPrompt.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ using namespace std::chrono_literals;
 
 // What one turn of the event loop may spend counting.
 constexpr auto kCountSlice = 8ms;
-
-CString Entries(int count)
-{
-    return CString(std::to_string(count)) + (count == 1 ? " entry" : " entries");
-}
 
 }  // namespace
 
@@ -93,7 +89,7 @@ void CTagsPanel::Recount()
     m_tally = std::make_unique<TagTally>();
     m_nextRow = 0;
     m_version = m_dlg.m_list.GetModificationCount();
-    m_window.SetStatus("Counting tags...");
+    m_window.SetStatus(AfxTr("TagsWindow", "Counting tags..."));
     m_counting.Start([this] { return CountSlice(); });
 }
 
@@ -120,8 +116,10 @@ bool CTagsPanel::CountSlice()
         items.push_back({CString(tag.tag), tag.count});
     m_tally.reset();
     m_window.SetItems(items);
-    m_window.SetStatus(CString(std::to_string(items.size())) + (items.size() == 1 ? " tag" : " tags") +
-                       (m_strDone.IsEmpty() ? CString() : "; " + m_strDone));
+    const int nTags = static_cast<int>(items.size());
+    const CString strCount = AfxTr("TagsWindow", "%n tags", "%n tag", nTags);
+    //: The status line: the count of tags; what the last rename did.
+    m_window.SetStatus(m_strDone.IsEmpty() ? strCount : AfxArgs(AfxTr("TagsWindow", "%1; %2"), {strCount, m_strDone}));
     m_strDone = CString();
     return true;
 }
@@ -145,33 +143,44 @@ void CTagsPanel::Rename()
     if (chosen.empty())
         return;
     const CString& strOld = chosen.front();
-    const std::optional<CString> strName =
-        AfxAskText(&m_dlg, "Rename Tag", "New name of " + strOld + " (a tag of that name already there merges with it):",
-                   strOld);
+    const std::optional<CString> strName = AfxAskText(
+        &m_dlg, AfxTr("TagsWindow", "Rename Tag"),
+        AfxArgs(AfxTr("TagsWindow", "New name of %1 (a tag of that name already there merges with it):"), {strOld}), strOld);
     if (!strName)
         return;
     const ListRows rows(m_dlg.m_list);
     const TagRenamePlan plan = PlanTagRename(rows, strOld.view(), strName->view());
     if (plan.status != TagRenamePlan::Status::Ok) {
         AfxShowMessageBox(&m_dlg,
-                          *strName + " is not a valid tag.\n\nA tag is # followed by letters, digits, _ or -, at least one "
-                                     "of them a letter.\n\nNothing was changed.",
+                          AfxArgs(AfxTr("TagsWindow", "%1 is not a valid tag.\n\nA tag is # followed by letters, digits, _ "
+                                                      "or -, at least one of them a letter.\n\nNothing was changed."),
+                                  {*strName}),
                           "Velmora", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (plan.Entries() == 0) {
-        AfxShowMessageBox(&m_dlg, "No entry changes: " + strOld + " is spelt " + CString(plan.newTag) + " everywhere already.",
+        AfxShowMessageBox(&m_dlg,
+                          AfxArgs(AfxTr("TagsWindow", "No entry changes: %1 is spelt %2 everywhere already."),
+                                  {strOld, CString(plan.newTag)}),
                           "Velmora", MB_OK | MB_ICONASTERISK);
         return;
     }
     const CString strNew(plan.newTag);
-    const CString strQuestion = plan.merges ? strNew + " is a tag already: " + strOld + " will be merged into it.\n\nChange " +
-                                                  Entries(plan.Entries()) + "?"
-                                            : "Rename " + strOld + " to " + strNew + " in " + Entries(plan.Entries()) + "?";
+    const CString strQuestion =
+        plan.merges ? AfxArgs(AfxTr("TagsWindow", "%1 is a tag already: %2 will be merged into it.\n\nChange %n entries?",
+                                    "%1 is a tag already: %2 will be merged into it.\n\nChange %n entry?", plan.Entries()),
+                              {strNew, strOld})
+                    : AfxArgs(AfxTr("TagsWindow", "Rename %1 to %2 in %n entries?", "Rename %1 to %2 in %n entry?",
+                                    plan.Entries()),
+                              {strOld, strNew});
     if (AfxShowMessageBox(&m_dlg, strQuestion, "Velmora", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const DiarySession::TagRename rename = m_dlg.RenameTag(strOld, *strName);
-    m_strDone = strOld + (plan.merges ? " merged into " : " renamed to ") + strNew + ": " +
-                Entries(rename.plan.Entries()) + " changed";
+    m_strDone =
+        AfxArgs(plan.merges ? AfxTr("TagsWindow", "%1 merged into %2: %n entries changed", "%1 merged into %2: %n entry changed",
+                                    rename.plan.Entries())
+                            : AfxTr("TagsWindow", "%1 renamed to %2: %n entries changed", "%1 renamed to %2: %n entry changed",
+                                    rename.plan.Entries()),
+                {strOld, strNew});
     Recount();
 }

@@ -9,15 +9,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include "app/EntryFinder.h"
 #include "app/HelpPage.h"
+#include "app/TagsPanel.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/TextPrompt.h"
 #include "platform/ui/Translation.h"
 #include "TestSupport.h"
 
@@ -438,4 +443,92 @@ TEST_F(LanguageTest, EveryTextOfTheWindowsComesFromTheCatalogueAndFits)
     ASSERT_NE(list, nullptr);
     for (int column = 0; column < 3; ++column)
         EXPECT_TRUE(list->model()->headerData(column, Qt::Horizontal).toString().startsWith(QLatin1Char('[')));
+}
+
+// The Tags window counts, asks and tells in the language, each count in the
+// plural form the language gives that number: two tags, three entries
+// (Russian's "few", Arabic's dual and its form for three to ten).
+TEST_F(LanguageTest, TheTagsWindowCountsAsksAndTellsInTheLanguage)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"2026-03-03", "#walk", "#rain"}, {"2026-03-02", "Rain", "#walk"}, {"2026-03-01", "Hills", "#walk"}};
+    struct Case {
+        const char* language;
+        const char* counted;
+        const char* question;  // renaming #walk, in three entries, to #hike
+        const char* done;
+    };
+    const Case cases[] = {
+        {"de", "2 Schlagwörter", "#walk in 3 Einträgen in #hike umbenennen?",
+         "2 Schlagwörter; #walk in #hike umbenannt: 3 Einträge geändert"},
+        {"ru", "2 метки", "Переименовать #walk в #hike в 3 записях?",
+         "2 метки; #walk переименована в #hike: изменены 3 записи"},
+        {"ar", "وسمان", "هل تريد إعادة تسمية #walk إلى #hike في 3 مدخلات؟",
+         "وسمان؛ أُعيدت تسمية #walk إلى #hike: تغيّرت 3 مدخلات"},
+        {"ja", "2 個のタグ", "3 件の項目で #walk を #hike に名前変更しますか?",
+         "2 個のタグ、#walk を #hike に名前変更しました: 3 件を変更"},
+    };
+    const TextPromptHook previous =
+        AfxSetTextPromptHook([](const CString&, const CString&, const CString&) { return std::optional<CString>("#hike"); });
+    for (const Case& c : cases) {
+        WriteBytes("vl.dat", DiaryBytes(rows));
+        UseLanguage(c.language, AfxRightToLeftLanguage(c.language) ? Qt::RightToLeft : Qt::LeftToRight);
+        Open();
+        Show();
+        boxes.shown.clear();
+        dlg->OnTags();
+        CTagsWindow& window = dlg->Tags().Window();
+        auto counted = [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg->Tags().Counting(); }, 5000));
+            return window.GetStatus().str();
+        };
+        EXPECT_EQ(counted(), c.counted);
+        auto* list = window.Widget()->findChild<QTreeWidget*>();
+        ASSERT_NE(list, nullptr);
+        const QList<QTreeWidgetItem*> walk = list->findItems(QStringLiteral("#walk"), Qt::MatchExactly);
+        ASSERT_EQ(walk.size(), 1) << c.language;
+        walk[0]->setSelected(true);
+        boxes.Answer(IDYES);
+        window.Widget()->findChild<QPushButton*>()->click();
+        ASSERT_FALSE(boxes.shown.empty()) << c.language;
+        EXPECT_EQ(boxes.shown.back().text, c.question);
+        EXPECT_EQ(counted(), c.done);
+        Close();
+    }
+    AfxSetTextPromptHook(previous);
+}
+
+// In the pseudo-language every text of the Tags window, its headings too,
+// comes from the catalogue and fits.
+TEST_F(LanguageTest, EveryTextOfTheTagsWindowComesFromTheCatalogueAndFits)
+{
+    ASSERT_TRUE(AfxLoadCatalogueFile(VELMORA_PSEUDO_QM, "pseudo"));
+    WriteBytes("vl.dat", DiaryBytes({{"2026-03-01", "#walk", ""}}));
+    Open();
+    Show();
+    dlg->OnTags();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dlg->Tags().Counting(); }, 5000));
+    QWidget* window = dlg->Tags().Window().Widget();
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::pair<QWidget*, QString>> texts = {{window, window->windowTitle()}};
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        texts.emplace_back(button, button->text());
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts.emplace_back(label, label->text());
+    for (const auto& [widget, text] : texts) {
+        EXPECT_TRUE(text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+            << "not from the catalogue: " << text.toStdString();
+        if (widget != window) {
+            QString shown = text;
+            shown.remove(QLatin1Char('&'));
+            EXPECT_LE(widget->fontMetrics().horizontalAdvance(shown), widget->width()) << "clipped: " << text.toStdString();
+        }
+    }
+    for (int column = 0; column < 2; ++column)
+        EXPECT_TRUE(list->headerItem()->text(column).startsWith(QLatin1Char('['))) << column;
+    EXPECT_TRUE(list->accessibleName().startsWith(QLatin1Char('[')));
+    const std::string item = MenuItemText(dlg->GetSystemMenu(FALSE), IDM_TAGS);
+    EXPECT_TRUE(!item.empty() && item.front() == '[') << item;
 }

@@ -404,6 +404,10 @@ Would you like to view it?</source>
         <source>Error Saving File.</source>
         <translation>خطأ في حفظ الملف.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>أحدث نسخة احتياطية مشفّرة هي %1. لاستخدامها، انسخها فوق vl.dat و Velmora مغلق.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -598,6 +602,150 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;وسوم…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>جارٍ عدّ الوسوم…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>لا وسوم (%n)</numerusform>
+            <numerusform>وسم واحد</numerusform>
+            <numerusform>وسمان</numerusform>
+            <numerusform>%n وسوم</numerusform>
+            <numerusform>%n وسمًا</numerusform>
+            <numerusform>%n وسم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>إعادة تسمية وسم</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>الاسم الجديد لـ %1 (إن وُجد وسم بهذا الاسم فسيُدمج معه):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 ليس وسمًا صالحًا.
+
+الوسم هو # تليها حروف أو أرقام أو _ أو -، على أن يكون أحدها حرفًا على الأقل.
+
+لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>لن يتغير أي مُدخل: %1 مكتوب بالفعل %2 في كل مكان.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 وسم موجود بالفعل: سيُدمج %2 فيه.
+
+هل تريد تغيير %n مُدخل؟</numerusform>
+            <numerusform>%1 وسم موجود بالفعل: سيُدمج %2 فيه.
+
+هل تريد تغيير مُدخل واحد؟</numerusform>
+            <numerusform>%1 وسم موجود بالفعل: سيُدمج %2 فيه.
+
+هل تريد تغيير مُدخلين؟</numerusform>
+            <numerusform>%1 وسم موجود بالفعل: سيُدمج %2 فيه.
+
+هل تريد تغيير %n مدخلات؟</numerusform>
+            <numerusform>%1 وسم موجود بالفعل: سيُدمج %2 فيه.
+
+هل تريد تغيير %n مُدخلًا؟</numerusform>
+            <numerusform>%1 وسم موجود بالفعل: سيُدمج %2 فيه.
+
+هل تريد تغيير %n مُدخل؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>هل تريد إعادة تسمية %1 إلى %2 في %n مُدخل؟</numerusform>
+            <numerusform>هل تريد إعادة تسمية %1 إلى %2 في مُدخل واحد؟</numerusform>
+            <numerusform>هل تريد إعادة تسمية %1 إلى %2 في مُدخلين؟</numerusform>
+            <numerusform>هل تريد إعادة تسمية %1 إلى %2 في %n مدخلات؟</numerusform>
+            <numerusform>هل تريد إعادة تسمية %1 إلى %2 في %n مُدخلًا؟</numerusform>
+            <numerusform>هل تريد إعادة تسمية %1 إلى %2 في %n مُدخل؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>دُمج %1 في %2: لم يتغير أي مُدخل (%n)</numerusform>
+            <numerusform>دُمج %1 في %2: تغيّر مُدخل واحد</numerusform>
+            <numerusform>دُمج %1 في %2: تغيّر مُدخلان</numerusform>
+            <numerusform>دُمج %1 في %2: تغيّرت %n مدخلات</numerusform>
+            <numerusform>دُمج %1 في %2: تغيّر %n مُدخلًا</numerusform>
+            <numerusform>دُمج %1 في %2: تغيّر %n مُدخل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>أُعيدت تسمية %1 إلى %2: لم يتغير أي مُدخل (%n)</numerusform>
+            <numerusform>أُعيدت تسمية %1 إلى %2: تغيّر مُدخل واحد</numerusform>
+            <numerusform>أُعيدت تسمية %1 إلى %2: تغيّر مُدخلان</numerusform>
+            <numerusform>أُعيدت تسمية %1 إلى %2: تغيّرت %n مدخلات</numerusform>
+            <numerusform>أُعيدت تسمية %1 إلى %2: تغيّر %n مُدخلًا</numerusform>
+            <numerusform>أُعيدت تسمية %1 إلى %2: تغيّر %n مُدخل</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>الوسوم</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;عرض الوسوم التي تحتوي على:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>عرض الوسوم التي تحتوي على</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>الوسم</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>المدخلات</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;إعادة تسمية…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>حالة الوسوم</translation>
     </message>
 </context>
 </TS>

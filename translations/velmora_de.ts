@@ -388,6 +388,10 @@ Möchten Sie sie ansehen?</translation>
         <source>Error Saving File.</source>
         <translation>Fehler beim Speichern der Datei.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>Die neueste verschlüsselte Sicherung ist %1. Um sie zu verwenden, kopieren Sie sie bei geschlossenem Velmora über vl.dat.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -574,6 +578,122 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>Schlag&amp;wörter …</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Schlagwörter werden gezählt …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n Schlagwort</numerusform>
+            <numerusform>%n Schlagwörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Schlagwort umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Neuer Name für %1 (ein vorhandenes Schlagwort dieses Namens wird damit zusammengeführt):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 ist kein gültiges Schlagwort.
+
+Ein Schlagwort ist # gefolgt von Buchstaben, Ziffern, _ oder -, darunter mindestens ein Buchstabe.
+
+Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Kein Eintrag ändert sich: %1 ist überall schon als %2 geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 ist bereits ein Schlagwort: %2 wird damit zusammengeführt.
+
+%n Eintrag ändern?</numerusform>
+            <numerusform>%1 ist bereits ein Schlagwort: %2 wird damit zusammengeführt.
+
+%n Einträge ändern?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>%1 in %n Eintrag in %2 umbenennen?</numerusform>
+            <numerusform>%1 in %n Einträgen in %2 umbenennen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 mit %2 zusammengeführt: %n Eintrag geändert</numerusform>
+            <numerusform>%1 mit %2 zusammengeführt: %n Einträge geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 in %2 umbenannt: %n Eintrag geändert</numerusform>
+            <numerusform>%1 in %2 umbenannt: %n Einträge geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Schlagwörter, die Folgendes enthalten:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Schlagwörter, die Folgendes enthalten</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Schlagwort</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen …</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Status der Schlagwörter</translation>
     </message>
 </context>
 </TS>

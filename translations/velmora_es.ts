@@ -388,6 +388,10 @@ Se ha escrito en:
         <source>Error Saving File.</source>
         <translation>Error al guardar el archivo.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>La copia de seguridad cifrada más reciente es %1. Para usarla, cópiela sobre vl.dat con Velmora cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -574,6 +578,122 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Etiquetas…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Contando etiquetas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Renombrar etiqueta</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Nuevo nombre de %1 (si ya existe una etiqueta con ese nombre, se fusionará con ella):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 no es una etiqueta válida.
+
+Una etiqueta es # seguido de letras, dígitos, _ o -, y al menos uno de ellos debe ser una letra.
+
+No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>No cambia ninguna entrada: %1 ya se escribe %2 en todas partes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 ya es una etiqueta: %2 se fusionará con ella.
+
+¿Cambiar %n entrada?</numerusform>
+            <numerusform>%1 ya es una etiqueta: %2 se fusionará con ella.
+
+¿Cambiar %n entradas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>¿Renombrar %1 a %2 en %n entrada?</numerusform>
+            <numerusform>¿Renombrar %1 a %2 en %n entradas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 fusionada con %2: %n entrada cambiada</numerusform>
+            <numerusform>%1 fusionada con %2: %n entradas cambiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 renombrada a %2: %n entrada cambiada</numerusform>
+            <numerusform>%1 renombrada a %2: %n entradas cambiadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Mostrar etiquetas que contengan:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Mostrar etiquetas que contengan</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Renombrar…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Estado de las etiquetas</translation>
     </message>
 </context>
 </TS>

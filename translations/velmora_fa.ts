@@ -384,6 +384,10 @@ Would you like to view it?</source>
         <source>Error Saving File.</source>
         <translation>خطا در ذخیرهٔ پرونده.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>تازه‌ترین پشتیبان رمزگذاری‌شده %1 است. برای استفاده از آن، وقتی Velmora بسته است آن را روی vl.dat کپی کنید.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -568,6 +572,115 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>بستن</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>بر&amp;چسب‌ها…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>در حال شمردن برچسب‌ها…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n برچسب</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>تغییر نام برچسب</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>نام تازهٔ %1 (اگر برچسبی با این نام از پیش باشد، با آن یکی می‌شود):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 برچسب معتبری نیست.
+
+برچسب یعنی # و پس از آن حرف، رقم، _ یا -، که دست‌کم یکی از آن‌ها حرف باشد.
+
+چیزی تغییر نکرد.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>هیچ نوشته‌ای تغییر نمی‌کند: %1 همه‌جا از پیش به صورت %2 نوشته شده است.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 از پیش یک برچسب است: %2 با آن ادغام می‌شود.
+
+%n نوشته تغییر کند؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>نام %1 در %n نوشته به %2 تغییر کند؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 با %2 ادغام شد: %n نوشته تغییر کرد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>نام %1 به %2 تغییر کرد: %n نوشته تغییر کرد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>برچسب‌ها</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;نمایش برچسب‌هایی که این را دارند:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>نمایش برچسب‌هایی که این را دارند</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>برچسب</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>نوشته‌ها</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;تغییر نام…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>وضعیت برچسب‌ها</translation>
     </message>
 </context>
 </TS>

@@ -388,6 +388,10 @@ Voulez-vous l’afficher ?</translation>
         <source>Error Saving File.</source>
         <translation>Erreur d’enregistrement du fichier.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>La sauvegarde chiffrée la plus récente est %1. Pour l’utiliser, copiez-la sur vl.dat pendant que Velmora est fermé.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -574,6 +578,122 @@ Ouvrez-la avec un navigateur web.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>É&amp;tiquettes…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Comptage des étiquettes…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n étiquette</numerusform>
+            <numerusform>%n étiquettes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Renommer l’étiquette</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Nouveau nom de %1 (une étiquette de ce nom qui existe déjà fusionnera avec elle) :</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 n’est pas une étiquette valide.
+
+Une étiquette est un # suivi de lettres, de chiffres, de _ ou de -, dont au moins une lettre.
+
+Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Aucune entrée ne change : %1 s’écrit déjà %2 partout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 est déjà une étiquette : %2 y sera fusionnée.
+
+Modifier %n entrée ?</numerusform>
+            <numerusform>%1 est déjà une étiquette : %2 y sera fusionnée.
+
+Modifier %n entrées ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>Renommer %1 en %2 dans %n entrée ?</numerusform>
+            <numerusform>Renommer %1 en %2 dans %n entrées ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 fusionnée dans %2 : %n entrée modifiée</numerusform>
+            <numerusform>%1 fusionnée dans %2 : %n entrées modifiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 renommée en %2 : %n entrée modifiée</numerusform>
+            <numerusform>%1 renommée en %2 : %n entrées modifiées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Afficher les étiquettes contenant :</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Afficher les étiquettes contenant</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Renommer…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>État des étiquettes</translation>
     </message>
 </context>
 </TS>

@@ -388,6 +388,10 @@ Would you like to view it?</source>
         <source>Error Saving File.</source>
         <translation>שגיאה בשמירת הקובץ.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>הגיבוי המוצפן החדש ביותר הוא %1. כדי להשתמש בו, העתק אותו על vl.dat כש־Velmora סגורה.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -574,6 +578,122 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;תגיות…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>סופר תגיות…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>תגית אחת (%n)</numerusform>
+            <numerusform>%n תגיות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>שינוי שם תגית</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>שם חדש עבור %1 (תגית קיימת בשם זה תמוזג איתה):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 אינה תגית תקינה.
+
+תגית היא # ואחריה אותיות, ספרות, _ או -, ולפחות אחת מהן אות.
+
+דבר לא שונה.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>אף רשומה לא משתנה: %1 כבר כתובה %2 בכל מקום.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 היא כבר תגית: %2 תמוזג לתוכה.
+
+לשנות רשומה אחת (%n)?</numerusform>
+            <numerusform>%1 היא כבר תגית: %2 תמוזג לתוכה.
+
+לשנות %n רשומות?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>לשנות את השם %1 ל־%2 ברשומה אחת (%n)?</numerusform>
+            <numerusform>לשנות את השם %1 ל־%2 ב־%n רשומות?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 מוזגה לתוך %2: רשומה אחת (%n) שונתה</numerusform>
+            <numerusform>%1 מוזגה לתוך %2: %n רשומות שונו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>השם %1 שונה ל־%2: רשומה אחת (%n) שונתה</numerusform>
+            <numerusform>השם %1 שונה ל־%2: %n רשומות שונו</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>תגיות</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;הצגת תגיות המכילות:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>הצגת תגיות המכילות</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>תגית</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>רשומות</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;שינוי שם…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>מצב התגיות</translation>
     </message>
 </context>
 </TS>

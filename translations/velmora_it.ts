@@ -388,6 +388,10 @@ Vuoi vederla?</translation>
         <source>Error Saving File.</source>
         <translation>Errore nel salvataggio del file.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>Il backup cifrato più recente è %1. Per usarlo, copialo sopra vl.dat mentre Velmora è chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -574,6 +578,122 @@ Aprila con un browser web.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>Ta&amp;g…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Conteggio dei tag in corso…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n tag</numerusform>
+            <numerusform>%n tag</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Rinomina tag</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Nuovo nome di %1 (un tag con quel nome già presente verrà unito a questo):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 non è un tag valido.
+
+Un tag è # seguito da lettere, cifre, _ o -, di cui almeno una lettera.
+
+Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Nessuna voce cambia: %1 è già scritto %2 ovunque.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 è già un tag: %2 verrà unito a esso.
+
+Cambiare %n voce?</numerusform>
+            <numerusform>%1 è già un tag: %2 verrà unito a esso.
+
+Cambiare %n voci?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>Rinominare %1 in %2 in %n voce?</numerusform>
+            <numerusform>Rinominare %1 in %2 in %n voci?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 unito a %2: %n voce cambiata</numerusform>
+            <numerusform>%1 unito a %2: %n voci cambiate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 rinominato in %2: %n voce cambiata</numerusform>
+            <numerusform>%1 rinominato in %2: %n voci cambiate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Mostra i tag che contengono:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Mostra i tag che contengono</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Voci</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Rinomina…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Stato dei tag</translation>
     </message>
 </context>
 </TS>

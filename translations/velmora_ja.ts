@@ -384,6 +384,10 @@ Would you like to view it?</source>
         <source>Error Saving File.</source>
         <translation>ファイルの保存エラー。</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>最新の暗号化されたバックアップは %1 です。使うには、Velmora を閉じた状態で vl.dat に上書きコピーしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -568,6 +572,115 @@ Web ブラウザーで開いてください。</translation>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>タグ(&amp;T)…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>タグを数えています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n 個のタグ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>タグの名前の変更</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>%1 の新しい名前 (同じ名前のタグが既にある場合は、そのタグに統合されます):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 は有効なタグではありません。
+
+タグは # の後に文字、数字、_ または - が続くもので、そのうち少なくとも 1 つは文字である必要があります。
+
+何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>変更される項目はありません: %1 はすでにすべての箇所で %2 と書かれています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 は既にあるタグです: %2 はこのタグに統合されます。
+
+%n 件の項目を変更しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>%n 件の項目で %1 を %2 に名前変更しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 を %2 に統合しました: %n 件を変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 を %2 に名前変更しました: %n 件を変更</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>次を含むタグを表示(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>次を含むタグを表示</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>名前の変更(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>タグの状態</translation>
     </message>
 </context>
 </TS>

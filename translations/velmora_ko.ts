@@ -384,6 +384,10 @@ Would you like to view it?</source>
         <source>Error Saving File.</source>
         <translation>파일 저장 오류.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>가장 최근의 암호화된 백업은 %1입니다. 사용하려면 Velmora를 닫은 상태에서 vl.dat 위에 복사하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -568,6 +572,115 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>태그(&amp;T)…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>태그 세는 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>태그 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>태그 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>%1의 새 이름(같은 이름의 태그가 이미 있으면 그 태그와 합쳐집니다):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1은(는) 올바른 태그가 아닙니다.
+
+태그는 # 뒤에 문자, 숫자, _ 또는 -가 오는 것이며, 그중 하나 이상은 문자여야 합니다.
+
+아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>바뀌는 항목이 없습니다. %1은(는) 이미 모든 곳에서 %2(으)로 쓰여 있습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1은(는) 이미 있는 태그입니다. %2이(가) 이 태그에 합쳐집니다.
+
+항목 %n개를 바꾸시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>항목 %n개에서 %1의 이름을 %2(으)로 바꾸시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1을(를) %2에 합침: 항목 %n개 바뀜</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1의 이름을 %2(으)로 바꿈: 항목 %n개 바뀜</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>태그</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>다음을 포함하는 태그 표시(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>다음을 포함하는 태그 표시</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>태그</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>항목 수</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>이름 바꾸기(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>태그 상태</translation>
     </message>
 </context>
 </TS>

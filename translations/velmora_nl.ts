@@ -388,6 +388,10 @@ Wilt u haar bekijken?</translation>
         <source>Error Saving File.</source>
         <translation>Fout bij opslaan van bestand.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>De nieuwste versleutelde reservekopie is %1. Kopieer die over vl.dat terwijl Velmora gesloten is om haar te gebruiken.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -574,6 +578,122 @@ Open haar met een webbrowser.</translation>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Tags…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Tags worden geteld…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n tag</numerusform>
+            <numerusform>%n tags</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Tag hernoemen</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Nieuwe naam voor %1 (een bestaande tag met die naam wordt ermee samengevoegd):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 is geen geldige tag.
+
+Een tag is # gevolgd door letters, cijfers, _ of -, waarvan minstens één een letter is.
+
+Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Geen item verandert: %1 is overal al als %2 geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 is al een tag: %2 wordt ermee samengevoegd.
+
+%n item wijzigen?</numerusform>
+            <numerusform>%1 is al een tag: %2 wordt ermee samengevoegd.
+
+%n items wijzigen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>%1 hernoemen naar %2 in %n item?</numerusform>
+            <numerusform>%1 hernoemen naar %2 in %n items?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 samengevoegd met %2: %n item gewijzigd</numerusform>
+            <numerusform>%1 samengevoegd met %2: %n items gewijzigd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 hernoemd naar %2: %n item gewijzigd</numerusform>
+            <numerusform>%1 hernoemd naar %2: %n items gewijzigd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Toon tags die dit bevatten:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Toon tags die dit bevatten</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Hernoemen…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Status van de tags</translation>
     </message>
 </context>
 </TS>

@@ -392,6 +392,10 @@ Czy chcesz ją wyświetlić?</translation>
         <source>Error Saving File.</source>
         <translation>Błąd zapisywania pliku.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>Najnowsza zaszyfrowana kopia zapasowa to %1. Aby jej użyć, skopiuj ją na vl.dat przy zamkniętej Velmorze.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -580,6 +584,129 @@ Otwórz ją w przeglądarce.</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Tagi…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Liczenie tagów…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n tag</numerusform>
+            <numerusform>%n tagi</numerusform>
+            <numerusform>%n tagów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Zmień nazwę tagu</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Nowa nazwa dla %1 (istniejący już tag o tej nazwie zostanie z nim scalony):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 nie jest prawidłowym tagiem.
+
+Tag to # i po nim litery, cyfry, _ lub -, w tym co najmniej jedna litera.
+
+Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Żaden wpis się nie zmieni: %1 jest już wszędzie zapisany jako %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 jest już tagiem: %2 zostanie z nim scalony.
+
+Zmienić %n wpis?</numerusform>
+            <numerusform>%1 jest już tagiem: %2 zostanie z nim scalony.
+
+Zmienić %n wpisy?</numerusform>
+            <numerusform>%1 jest już tagiem: %2 zostanie z nim scalony.
+
+Zmienić %n wpisów?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>Zmienić nazwę %1 na %2 w %n wpisie?</numerusform>
+            <numerusform>Zmienić nazwę %1 na %2 w %n wpisach?</numerusform>
+            <numerusform>Zmienić nazwę %1 na %2 w %n wpisach?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 scalono z %2: zmieniono %n wpis</numerusform>
+            <numerusform>%1 scalono z %2: zmieniono %n wpisy</numerusform>
+            <numerusform>%1 scalono z %2: zmieniono %n wpisów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 przemianowano na %2: zmieniono %n wpis</numerusform>
+            <numerusform>%1 przemianowano na %2: zmieniono %n wpisy</numerusform>
+            <numerusform>%1 przemianowano na %2: zmieniono %n wpisów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tagi</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Pokaż tagi zawierające:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Pokaż tagi zawierające</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Wpisy</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Zmień &amp;nazwę…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Stan tagów</translation>
     </message>
 </context>
 </TS>

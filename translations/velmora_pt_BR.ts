@@ -388,6 +388,10 @@ Deseja visualizá-la?</translation>
         <source>Error Saving File.</source>
         <translation>Erro ao salvar o arquivo.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>O backup criptografado mais recente é %1. Para usá-lo, copie-o sobre o vl.dat com o Velmora fechado.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -574,6 +578,122 @@ Abra-a com um navegador.</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Etiquetas…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Contando etiquetas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Renomear etiqueta</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Novo nome de %1 (uma etiqueta que já tenha esse nome será mesclada com ela):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 não é uma etiqueta válida.
+
+Uma etiqueta é # seguido de letras, dígitos, _ ou -, sendo pelo menos um deles uma letra.
+
+Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Nenhuma entrada muda: %1 já está escrita como %2 em todos os lugares.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 já é uma etiqueta: %2 será mesclada com ela.
+
+Alterar %n entrada?</numerusform>
+            <numerusform>%1 já é uma etiqueta: %2 será mesclada com ela.
+
+Alterar %n entradas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>Renomear %1 para %2 em %n entrada?</numerusform>
+            <numerusform>Renomear %1 para %2 em %n entradas?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 mesclada com %2: %n entrada alterada</numerusform>
+            <numerusform>%1 mesclada com %2: %n entradas alteradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 renomeada para %2: %n entrada alterada</numerusform>
+            <numerusform>%1 renomeada para %2: %n entradas alteradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Mostrar etiquetas contendo:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Mostrar etiquetas contendo</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Renomear…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Status das etiquetas</translation>
     </message>
 </context>
 </TS>

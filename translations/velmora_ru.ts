@@ -392,6 +392,10 @@ Would you like to view it?</source>
         <source>Error Saving File.</source>
         <translation>Ошибка сохранения файла.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>Самая новая зашифрованная резервная копия — %1. Чтобы воспользоваться ею, скопируйте её поверх vl.dat при закрытой Velmora.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -580,6 +584,129 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Метки…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Подсчёт меток…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n метка</numerusform>
+            <numerusform>%n метки</numerusform>
+            <numerusform>%n меток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Переименование метки</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Новое имя для %1 (если метка с таким именем уже есть, они будут объединены):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 — недопустимая метка.
+
+Метка — это # и за ним буквы, цифры, _ или -, среди которых хотя бы одна буква.
+
+Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Ни одна запись не изменится: %1 уже везде написана как %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>Метка %1 уже существует: %2 будет объединена с ней.
+
+Изменить %n запись?</numerusform>
+            <numerusform>Метка %1 уже существует: %2 будет объединена с ней.
+
+Изменить %n записи?</numerusform>
+            <numerusform>Метка %1 уже существует: %2 будет объединена с ней.
+
+Изменить %n записей?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>Переименовать %1 в %2 в %n записи?</numerusform>
+            <numerusform>Переименовать %1 в %2 в %n записях?</numerusform>
+            <numerusform>Переименовать %1 в %2 в %n записях?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 объединена с %2: изменена %n запись</numerusform>
+            <numerusform>%1 объединена с %2: изменены %n записи</numerusform>
+            <numerusform>%1 объединена с %2: изменено %n записей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 переименована в %2: изменена %n запись</numerusform>
+            <numerusform>%1 переименована в %2: изменены %n записи</numerusform>
+            <numerusform>%1 переименована в %2: изменено %n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Показать метки, содержащие:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Показать метки, содержащие</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Пере&amp;именовать…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Состояние меток</translation>
     </message>
 </context>
 </TS>

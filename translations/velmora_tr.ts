@@ -384,6 +384,10 @@ Görüntülemek ister misiniz?</translation>
         <source>Error Saving File.</source>
         <translation>Dosya kaydedilirken hata.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>En yeni şifreli yedek %1. Kullanmak için Velmora kapalıyken onu vl.dat üzerine kopyalayın.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -568,6 +572,115 @@ Sayfayı bir web tarayıcısıyla açın.</translation>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Etiketler…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Etiketler sayılıyor…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n etiket</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Etiketi Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>%1 için yeni ad (bu adda bir etiket zaten varsa onunla birleştirilir):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 geçerli bir etiket değil.
+
+Etiket, # ve ardından gelen harf, rakam, _ veya - karakterlerinden oluşur; bunlardan en az biri harf olmalıdır.
+
+Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Hiçbir kayıt değişmiyor: %1 zaten her yerde %2 olarak yazılmış.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>%1 zaten bir etiket: %2 onunla birleştirilecek.
+
+%n kayıt değiştirilsin mi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>%n kayıtta %1, %2 olarak yeniden adlandırılsın mı?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1, %2 ile birleştirildi: %n kayıt değişti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1, %2 olarak yeniden adlandırıldı: %n kayıt değişti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>Şunu içeren etiketleri &amp;göster:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Şunu içeren etiketleri göster</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiket</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Yeniden adlandır…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Etiket durumu</translation>
     </message>
 </context>
 </TS>

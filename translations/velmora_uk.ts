@@ -392,6 +392,10 @@ Would you like to view it?</source>
         <source>Error Saving File.</source>
         <translation>Помилка збереження файла.</translation>
     </message>
+    <message>
+        <source>The newest encrypted backup is %1. To use it, copy it over vl.dat while Velmora is closed.</source>
+        <translation>Найновіша зашифрована резервна копія — %1. Щоб скористатися нею, скопіюйте її поверх vl.dat, коли Velmora закрито.</translation>
+    </message>
 </context>
 <context>
     <name>CNewPassphraseDlg</name>
@@ -580,6 +584,129 @@ Open it with a web browser.</source>
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Мітки…</translation>
+    </message>
+</context>
+<context>
+    <name>TagsWindow</name>
+    <message>
+        <source>Counting tags...</source>
+        <translation>Підрахунок міток…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <comment>%n tag</comment>
+        <translation>
+            <numerusform>%n мітка</numerusform>
+            <numerusform>%n мітки</numerusform>
+            <numerusform>%n міток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The status line: the count of tags; what the last rename did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Перейменування мітки</translation>
+    </message>
+    <message>
+        <source>New name of %1 (a tag of that name already there merges with it):</source>
+        <translation>Нова назва для %1 (якщо мітка з такою назвою вже є, їх буде об’єднано):</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid tag.
+
+A tag is # followed by letters, digits, _ or -, at least one of them a letter.
+
+Nothing was changed.</source>
+        <translation>%1 — неприпустима мітка.
+
+Мітка — це # і за ним літери, цифри, _ або -, серед яких хоча б одна літера.
+
+Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>No entry changes: %1 is spelt %2 everywhere already.</source>
+        <translation>Жоден запис не зміниться: %1 вже всюди написано як %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a tag already: %2 will be merged into it.
+
+Change %n entries?</source>
+        <comment>%1 is a tag already: %2 will be merged into it.
+
+Change %n entry?</comment>
+        <translation>
+            <numerusform>Мітка %1 уже існує: %2 буде об’єднано з нею.
+
+Змінити %n запис?</numerusform>
+            <numerusform>Мітка %1 уже існує: %2 буде об’єднано з нею.
+
+Змінити %n записи?</numerusform>
+            <numerusform>Мітка %1 уже існує: %2 буде об’єднано з нею.
+
+Змінити %n записів?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %1 to %2 in %n entries?</source>
+        <comment>Rename %1 to %2 in %n entry?</comment>
+        <translation>
+            <numerusform>Перейменувати %1 на %2 у %n записі?</numerusform>
+            <numerusform>Перейменувати %1 на %2 у %n записах?</numerusform>
+            <numerusform>Перейменувати %1 на %2 у %n записах?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 merged into %2: %n entries changed</source>
+        <comment>%1 merged into %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 об’єднано з %2: змінено %n запис</numerusform>
+            <numerusform>%1 об’єднано з %2: змінено %n записи</numerusform>
+            <numerusform>%1 об’єднано з %2: змінено %n записів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 renamed to %2: %n entries changed</source>
+        <comment>%1 renamed to %2: %n entry changed</comment>
+        <translation>
+            <numerusform>%1 перейменовано на %2: змінено %n запис</numerusform>
+            <numerusform>%1 перейменовано на %2: змінено %n записи</numerusform>
+            <numerusform>%1 перейменовано на %2: змінено %n записів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Мітки</translation>
+    </message>
+    <message>
+        <source>&amp;Show tags containing:</source>
+        <translation>&amp;Показати мітки, що містять:</translation>
+    </message>
+    <message>
+        <source>Show tags containing</source>
+        <translation>Показати мітки, що містять</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Мітка</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Пере&amp;йменувати…</translation>
+    </message>
+    <message>
+        <source>Tag status</source>
+        <translation>Стан міток</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,9 @@
 #include "platform/ui/ByteCodec.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/GuardedEdits.h"
+#include "platform/ui/Preedit.h"
+#include "platform/ui/TextDirection.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -48,31 +51,33 @@ public:
     TagsDialog(CTagsWindow* pTags, QWidget* parent) : QDialog(parent), m_pTags(pTags)
     {
         setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-        setWindowTitle(QStringLiteral("Tags"));
+        setWindowTitle(AfxQTr("TagsWindow", "Tags"));
         setModal(false);
 
-        auto* label = new QLabel(QStringLiteral("&Show tags containing:"), this);
+        auto* label = new QLabel(AfxQTr("TagsWindow", "&Show tags containing:"), this);
         filter = new GuardedLineEdit(this);
+        AfxFollowTextDirection(filter);
+        AfxTrackPreedit(filter);
         label->setBuddy(filter);
-        filter->setAccessibleName(QStringLiteral("Show tags containing"));
+        filter->setAccessibleName(AfxQTr("TagsWindow", "Show tags containing"));
         list = new QTreeWidget(this);
         list->setColumnCount(2);
-        list->setHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Entries")});
+        list->setHeaderLabels({AfxQTr("TagsWindow", "Tag"), AfxQTr("TagsWindow", "Entries")});
         list->setRootIsDecorated(false);
         list->setUniformRowHeights(true);
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list->setAccessibleName(QStringLiteral("Tags"));
+        list->setAccessibleName(AfxQTr("TagsWindow", "Tags"));
         list->setSortingEnabled(true);
         list->sortByColumn(kCount, Qt::DescendingOrder);
         list->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
         list->header()->setSectionResizeMode(kCount, QHeaderView::ResizeToContents);
         list->header()->setStretchLastSection(false);
         list->setMinimumSize(list->fontMetrics().averageCharWidth() * 34, list->fontMetrics().height() * 14);
-        rename = new QPushButton(QStringLiteral("&Rename..."), this);
+        rename = new QPushButton(AfxQTr("TagsWindow", "&Rename..."), this);
         rename->setEnabled(false);
         status = new QLabel(this);
         status->setTextFormat(Qt::PlainText);
-        status->setAccessibleName(QStringLiteral("Tag status"));
+        status->setAccessibleName(AfxQTr("TagsWindow", "Tag status"));
 
         auto* box = new QVBoxLayout(this);
         box->addWidget(label);
