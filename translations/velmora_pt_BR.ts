@@ -409,7 +409,7 @@ Deseja visualizá-la?</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation>Próximo ano</translation>
+        <translation>Ano seguinte</translation>
     </message>
 </context>
 <context>
