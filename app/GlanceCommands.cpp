@@ -5,11 +5,13 @@
 #include <ctime>
 
 #include "app/DiaryDlg.h"
+#include "app/GlanceTexts.h"
 #include "diary/stats/DiaryFigures.h"
 #include "diary/stats/FiguresText.h"
 #include "diary/stats/OnThisDay.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/GlanceWindows.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -72,14 +74,14 @@ CalendarDayMarks CDiaryDlg::WrittenDayMarks()
         const DayFigures figures = day ? days.Day(*day) : DayFigures{};
         if (figures.entries == 0)
             return {};
-        return {levels.LevelOf(figures.words), CString(DayFiguresText(figures))};
+        return {levels.LevelOf(figures.words), DayFiguresTip(figures)};
     };
 }
 
 void CDiaryDlg::OnStatistics()
 {
     if (!m_pStatistics) {
-        m_pStatistics = std::make_unique<CFiguresWindow>(this, "Statistics");
+        m_pStatistics = std::make_unique<CFiguresWindow>(this, AfxTr("StatisticsWindow", "Statistics"));
         m_pStatistics->onActivateDay = [this](int nYear, int nMonth, int nDay) {
             if (const std::optional<DayNumber> day =
                     DayOfDate(nYear, static_cast<unsigned>(nMonth), static_cast<unsigned>(nDay)))
@@ -97,8 +99,8 @@ void CDiaryDlg::ShowStatistics()
     const DayNumber today = Today();
     const DiaryFigures figures = WorkOutFigures(days, today);
     std::vector<CFiguresWindow::Figure> lines;
-    for (const auto& [name, value] : FigureLines(figures))
-        lines.push_back({CString(name), CString(value)});
+    for (const auto& [name, value] : FigureLinesShown(figures))
+        lines.push_back({name, value});
     m_pStatistics->SetFigures(lines);
     std::vector<CFiguresWindow::Bar> bars;
     const MonthNumber last = MonthOfDay(today);
@@ -106,16 +108,17 @@ void CDiaryDlg::ShowStatistics()
         const auto found = figures.perMonth.find(month);
         const DayFigures written = found == figures.perMonth.end() ? DayFigures{} : found->second;
         bars.push_back({month % 12 == 0 ? CString(std::to_string(month / 12)) : CString(),
-                        written.entries, CString(FormatMonth(month) + ": " + DayFiguresText(written))});
+                        written.entries,
+                        AfxArgs(AfxTr("CFiguresWindow", "%1: %2"), {CString(FormatMonth(month)), DayFiguresTip(written)})});
     }
-    m_pStatistics->SetBars("Entries per month", bars);
+    m_pStatistics->SetBars(AfxTr("StatisticsWindow", "Entries per month"), bars);
     const WordLevels levels = WorkOutLevels(days);
     m_pStatistics->dayOf = [&days, levels](int nYear, int nMonth, int nDay) -> CFiguresWindow::Day {
         const std::optional<DayNumber> day = DayOfDate(nYear, static_cast<unsigned>(nMonth), static_cast<unsigned>(nDay));
         const DayFigures written = day ? days.Day(*day) : DayFigures{};
         if (written.entries == 0)
             return {};
-        return {levels.LevelOf(written.words), CString(DayFiguresText(written))};
+        return {levels.LevelOf(written.words), DayFiguresTip(written)};
     };
     m_pStatistics->RefreshYear();
 }
@@ -123,7 +126,7 @@ void CDiaryDlg::ShowStatistics()
 void CDiaryDlg::OnOnThisDay()
 {
     if (!m_pOnThisDay) {
-        m_pOnThisDay = std::make_unique<CPickWindow>(this, "On this day");
+        m_pOnThisDay = std::make_unique<CPickWindow>(this, AfxTr("OnThisDayWindow", "On this day"));
         m_pOnThisDay->onActivate = [this](int nRow) {
             m_list.SetSelectionMark(nRow);
             m_list.EnsureVisible(nRow, FALSE);
@@ -138,23 +141,23 @@ void CDiaryDlg::ShowOnThisDay()
     const DayNumber today = Today();
     const RowEditor& rows = m_session.Editor();
     std::vector<std::pair<CString, int>> lines;
-    const auto line = [&rows](int row, const std::string& after) {
-        return std::pair<CString, int>(CString(std::string(rows.CellText(row, 0)) + "  " +
-                                               std::string(rows.CellText(row, 1)) + after),
-                                       row);
+    const auto line = [&rows](int row, const CString& after) {
+        CString text = CString(std::string(rows.CellText(row, 0)) + "  " + std::string(rows.CellText(row, 1)));
+        if (!after.IsEmpty())
+            text += "  " + after;
+        return std::pair<CString, int>(text, row);
     };
     const std::vector<OnThisDayEntry> found = EntriesOnThisDay(rows, today);
     if (found.empty())
-        lines.push_back({CString("Nothing was written on this day in earlier years."), -1});
+        lines.push_back({AfxTr("OnThisDayWindow", "Nothing was written on this day in earlier years."), -1});
     for (const OnThisDayEntry& entry : found)
-        lines.push_back(line(entry.row, entry.yearsAgo == 1 ? "  (1 year ago)"
-                                                            : "  (" + std::to_string(entry.yearsAgo) + " years ago)"));
+        lines.push_back(line(entry.row, YearsAgoText(entry.yearsAgo)));
     const EarlierDays earlier = EarlierDaysOf(today);
-    const std::pair<const char*, DayNumber> ago[] = {
-        {"A week ago", earlier.weekAgo}, {"A month ago", earlier.monthAgo}, {"A year ago", earlier.yearAgo}};
+    const std::pair<CString (*)(const CString&), DayNumber> ago[] = {
+        {WeekAgoHeading, earlier.weekAgo}, {MonthAgoHeading, earlier.monthAgo}, {YearAgoHeading, earlier.yearAgo}};
     for (const auto& [heading, day] : ago) {
         const std::string date = FormatCalendarDay(day);
-        lines.push_back({CString(std::string(heading) + " (" + date + ")"), -1});
+        lines.push_back({heading(CString(date)), -1});
         if (m_session.Days().Day(day).entries == 0)
             continue;
         for (int row = 0; row < rows.RowCount(); ++row) {

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -14,6 +15,8 @@
 
 #include "TestSupport.h"
 #include "app/DiaryDlg.h"
+#include "app/GlanceTexts.h"
+#include "diary/stats/FiguresText.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/GlanceWindows.h"
 
@@ -71,6 +74,49 @@ TEST_F(GlanceWindowTest, StatisticsShowsTheFiguresAndFollowsEdits)
     EXPECT_TRUE(Shows(window, "7"));
     EXPECT_TRUE(Shows(window, "29"));
     EXPECT_TRUE(Shows(window, "2 days (2026-06-14 to 2026-06-15)"));
+}
+
+// In English the window's figures are the command line's lines, byte for
+// byte (the window's texts go through the catalogue, the command line's not).
+TEST_F(GlanceWindowTest, StatisticsInEnglishAreTheCommandLinesLines)
+{
+    const DayNumber june14 = *DayOfDate(2026, 6, 14);
+    const DayNumber june15 = *DayOfDate(2026, 6, 15);
+    DiaryFigures empty;
+    DiaryFigures oneDay;  // one entry, a streak of one day, 1.0 words an entry
+    oneDay.entries = oneDay.daysWritten = oneDay.words = 1;
+    oneDay.firstDay = oneDay.lastDay = june14;
+    oneDay.longest = oneDay.current = Streak{1, june14, june14};
+    DiaryFigures twoDays;  // a fraction, no current streak
+    twoDays.entries = 4;
+    twoDays.entriesWithoutDate = 1;
+    twoDays.daysWritten = 2;
+    twoDays.words = 10;
+    twoDays.firstDay = june14;
+    twoDays.lastDay = june15;
+    twoDays.longest = Streak{2, june14, june15};
+    for (const DiaryFigures& figures : {empty, oneDay, twoDays}) {
+        const auto expected = FigureLines(figures);
+        const auto shown = FigureLinesShown(figures);
+        ASSERT_EQ(shown.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(shown[i].first.str(), expected[i].first);
+            EXPECT_EQ(shown[i].second.str(), expected[i].second) << expected[i].first;
+        }
+    }
+    dlg->SendSysCommand(IDM_STATISTICS, 0);
+    ASSERT_NE(dlg->StatisticsWindow(), nullptr);
+    QWidget* window = dlg->StatisticsWindow()->Widget();
+    EXPECT_EQ(window->windowTitle().toStdString(), "Statistics");
+    const auto names = FigureLines(empty);
+    auto* grid = window->findChild<QGridLayout*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), static_cast<int>(names.size()));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        auto* name = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), names[static_cast<std::size_t>(row)].first);
+    }
 }
 
 TEST_F(GlanceWindowTest, AClickOrEnterOnADayOfTheMapSelectsItsFirstRow)

@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -19,10 +21,12 @@
 #include <QXmlStreamReader>
 
 #include "app/EntryFinder.h"
+#include "app/GlanceTexts.h"
 #include "app/HelpPage.h"
 #include "app/TagsPanel.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/TextPrompt.h"
+#include "platform/ui/GlanceWindows.h"
 #include "platform/ui/Translation.h"
 #include "TestSupport.h"
 
@@ -280,6 +284,68 @@ TEST_F(LanguageTest, BoxesPluralsAndMenusSpeakTheLanguage)
     }
 }
 
+// The diary at a glance in a language: a day's figures with the plural
+// forms of the language, and the Statistics and On this day windows.
+TEST_F(LanguageTest, TheDiaryAtAGlanceSpeaksTheLanguage)
+{
+    const struct {
+        const char* language;
+        DayFigures figures;
+        const char* tip;
+    } tips[] = {
+        {"de", {1, 1}, "1 Eintrag, 1 Wort"},
+        {"de", {2, 412}, "2 Einträge, 412 Wörter"},
+        {"fr", {0, 0}, "0 entrée, 0 mot"},
+        {"ru", {2, 5}, "2 записи, 5 слов"},
+        {"ru", {21, 22}, "21 запись, 22 слова"},
+        {"pl", {22, 12}, "22 wpisy, 12 słów"},
+        {"uk", {5, 1}, "5 записів, 1 слово"},
+        {"ar", {0, 0}, "لا مدخلات، لا كلمات"},
+        {"ar", {2, 11}, "مُدخلان، 11 كلمةً"},
+        {"ja", {2, 412}, "2 件、412 語"},
+    };
+    for (const auto& t : tips) {
+        UseLanguage(t.language);
+        EXPECT_EQ(DayFiguresTip(t.figures).str(), t.tip) << t.language;
+    }
+    // Today is 2026-06-15 (the tests' clock): a row of a year and of two
+    // years before, one of a week before.
+    WriteBytes("vl.dat", DiaryBytes({{"2026-06-14", "Gestern", "eins zwei"},
+                                     {"2026-06-08", "Vor einer Woche", "drei"},
+                                     {"2025-06-15", "Letztes Jahr", "vier"},
+                                     {"2024-06-15", "Vorletztes Jahr", ""}}));
+    UseLanguage("de");
+    Open();
+    Show();
+    dlg->SendSysCommand(IDM_ON_THIS_DAY, 0);
+    ASSERT_NE(dlg->OnThisDayWindow(), nullptr);
+    QWidget* onThisDay = dlg->OnThisDayWindow()->Widget();
+    EXPECT_EQ(onThisDay->windowTitle().toStdString(), "An diesem Tag");
+    auto* list = onThisDay->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.push_back(list->item(i)->text().toStdString());
+    EXPECT_EQ(lines, (std::vector<std::string>{"2025-06-15  Letztes Jahr  (vor 1 Jahr)",
+                                               "2024-06-15  Vorletztes Jahr  (vor 2 Jahren)",
+                                               "Vor einer Woche (2026-06-08)", "2026-06-08  Vor einer Woche",
+                                               "Vor einem Monat (2026-05-15)", "Vor einem Jahr (2025-06-15)",
+                                               "2025-06-15  Letztes Jahr"}));
+    dlg->SendSysCommand(IDM_STATISTICS, 0);
+    ASSERT_NE(dlg->StatisticsWindow(), nullptr);
+    QWidget* statistics = dlg->StatisticsWindow()->Widget();
+    EXPECT_EQ(statistics->windowTitle().toStdString(), "Statistik");
+    std::vector<std::string> labels;
+    for (QLabel* label : statistics->findChildren<QLabel*>())
+        labels.push_back(label->text().toStdString());
+    // 12 words in 4 entries (titles and texts); the decimal sign of German.
+    for (const char* shown : {"Einträge:", "Wörter pro Eintrag:", "3,0", "Aktuelle Serie:", "1 Tag (2026-06-14 bis 2026-06-14)",
+                              "Einträge pro Monat"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), shown), labels.end()) << shown;
+    EXPECT_EQ(MenuItemText(dlg->GetSystemMenu(FALSE), IDM_STATISTICS), "Stat&istik …");
+    EXPECT_EQ(MenuItemText(dlg->GetSystemMenu(FALSE), IDM_ON_THIS_DAY), "&An diesem Tag …");
+}
+
 // Hebrew mirrors the window: the buttons stand on the left, the labels on
 // the right of their fields, and a wider window keeps the buttons at the
 // left edge while the fields keep their distance to the right one.
@@ -435,7 +501,27 @@ TEST_F(LanguageTest, EveryTextOfTheWindowsComesFromTheCatalogueAndFits)
     };
     check(dlg->GetSafeWidget());
     check(find);
-    for (const UINT id : {UINT(IDM_ABOUTBOX), UINT(IDM_FIND), UINT(IDM_ENCRYPT_DIARY), UINT(SC_CLOSE)}) {
+    // The windows of the diary at a glance: their titles, the figures'
+    // names and the headings (the figures and the rows are the diary's).
+    dlg->SendSysCommand(IDM_STATISTICS, 0);
+    dlg->SendSysCommand(IDM_ON_THIS_DAY, 0);
+    ASSERT_NE(dlg->StatisticsWindow(), nullptr);
+    ASSERT_NE(dlg->OnThisDayWindow(), nullptr);
+    QWidget* statistics = dlg->StatisticsWindow()->Widget();
+    std::vector<QString> glance = {statistics->windowTitle(), dlg->OnThisDayWindow()->Widget()->windowTitle()};
+    auto* grid = statistics->findChild<QGridLayout*>();
+    ASSERT_NE(grid, nullptr);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        glance.push_back(qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text());
+    auto* lines = dlg->OnThisDayWindow()->Widget()->findChild<QListWidget*>();
+    ASSERT_NE(lines, nullptr);
+    for (int i = 0; i < lines->count(); ++i)
+        glance.push_back(lines->item(i)->text());
+    for (const QString& text : glance)
+        EXPECT_TRUE(text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+            << "not from the catalogue: " << text.toStdString();
+    for (const UINT id : {UINT(IDM_ABOUTBOX), UINT(IDM_FIND), UINT(IDM_STATISTICS), UINT(IDM_ON_THIS_DAY),
+                          UINT(IDM_ENCRYPT_DIARY), UINT(SC_CLOSE)}) {
         const std::string item = MenuItemText(dlg->GetSystemMenu(FALSE), id);
         EXPECT_TRUE(!item.empty() && item.front() == '[') << item;
     }

@@ -410,6 +410,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>أيام السنة</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>السنة السابقة</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>السنة التالية</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -493,6 +512,37 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>لا مدخلات</numerusform>
+            <numerusform>مُدخل واحد</numerusform>
+            <numerusform>مُدخلان</numerusform>
+            <numerusform>%n مدخلات</numerusform>
+            <numerusform>%n مُدخلًا</numerusform>
+            <numerusform>%n مُدخل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>لا كلمات</numerusform>
+            <numerusform>كلمة واحدة</numerusform>
+            <numerusform>كلمتان</numerusform>
+            <numerusform>%n كلمات</numerusform>
+            <numerusform>%n كلمةً</numerusform>
+            <numerusform>%n كلمة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -563,6 +613,41 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>في مثل هذا اليوم</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>لم يُكتب شيء في مثل هذا اليوم في السنوات السابقة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(قبل %n سنة)</numerusform>
+            <numerusform>(قبل سنة واحدة)</numerusform>
+            <numerusform>(قبل سنتين)</numerusform>
+            <numerusform>(قبل %n سنوات)</numerusform>
+            <numerusform>(قبل %n سنةً)</numerusform>
+            <numerusform>(قبل %n سنة)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>قبل أسبوع (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>قبل شهر (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>قبل سنة (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -575,6 +660,69 @@ Open it with a web browser.</source>
 %1
 
 افتحها بمتصفح ويب.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصاءات</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>المُدخلات في كل شهر</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا يوجد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n يوم (من %1 إلى %2)</numerusform>
+            <numerusform>يوم واحد (من %1 إلى %2)</numerusform>
+            <numerusform>يومان (من %1 إلى %2)</numerusform>
+            <numerusform>%n أيام (من %1 إلى %2)</numerusform>
+            <numerusform>%n يومًا (من %1 إلى %2)</numerusform>
+            <numerusform>%n يوم (من %1 إلى %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>المُدخلات:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>مُدخلات بلا تاريخ تقويمي:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>أيام الكتابة:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>الكلمات:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>الكلمات لكل مُدخل:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>أول تاريخ:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>آخر تاريخ:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>أطول سلسلة:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>السلسلة الحالية:</translation>
     </message>
 </context>
 <context>
@@ -606,6 +754,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;وسوم…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>الإح&amp;صاءات…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>في &amp;مثل هذا اليوم…</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,25 @@ Möchten Sie sie ansehen?</translation>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Tage des Jahres</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -477,6 +496,29 @@ Möchten Sie sie ansehen?</translation>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n Wort</numerusform>
+            <numerusform>%n Wörter</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -539,6 +581,37 @@ Möchten Sie sie ansehen?</translation>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>An diesem Tag</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>An diesem Tag wurde in früheren Jahren nichts geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(vor %n Jahr)</numerusform>
+            <numerusform>(vor %n Jahren)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Vor einer Woche (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Vor einem Monat (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Vor einem Jahr (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -551,6 +624,65 @@ Open it with a web browser.</source>
 %1
 
 Öffnen Sie sie mit einem Webbrowser.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Einträge pro Monat</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n Tag (%1 bis %2)</numerusform>
+            <numerusform>%n Tage (%1 bis %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Einträge:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Einträge ohne Kalenderdatum:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Tage mit Einträgen:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Wörter:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Wörter pro Eintrag:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Erstes Datum:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Letztes Datum:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Längste Serie:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Aktuelle Serie:</translation>
     </message>
 </context>
 <context>
@@ -582,6 +714,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>Schlag&amp;wörter …</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>Stat&amp;istik …</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>&amp;An diesem Tag …</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,25 @@ Se ha escrito en:
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Días del año</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -477,6 +496,29 @@ Se ha escrito en:
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n palabra</numerusform>
+            <numerusform>%n palabras</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -539,6 +581,37 @@ Se ha escrito en:
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Un día como hoy</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>No se escribió nada en este día en años anteriores.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(hace %n año)</numerusform>
+            <numerusform>(hace %n años)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Hace una semana (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Hace un mes (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Hace un año (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -551,6 +624,65 @@ Open it with a web browser.</source>
 %1
 
 Ábrala con un navegador web.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Entradas por mes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n día (del %1 al %2)</numerusform>
+            <numerusform>%n días (del %1 al %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Entradas:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Entradas sin fecha de calendario:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Días con entradas:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Palabras:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Palabras por entrada:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Primera fecha:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Última fecha:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Racha más larga:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Racha actual:</translation>
     </message>
 </context>
 <context>
@@ -582,6 +714,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;Etiquetas…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>E&amp;stadísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>&amp;Un día como hoy…</translation>
     </message>
 </context>
 <context>

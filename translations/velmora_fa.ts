@@ -390,6 +390,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>روزهای سال</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>سال پیشین</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>سال بعد</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -473,6 +492,27 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n نوشته</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n واژه</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -533,6 +573,36 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>در چنین روزی</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>در سال‌های پیشین در چنین روزی چیزی نوشته نشده است.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n سال پیش)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>یک هفته پیش (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>یک ماه پیش (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>یک سال پیش (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -545,6 +615,64 @@ Open it with a web browser.</source>
 %1
 
 آن را با یک مرورگر وب باز کنید.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>آمار</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>نوشته‌ها در هر ماه</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>هیچ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n روز (%1 تا %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>نوشته‌ها:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>نوشته‌های بدون تاریخ تقویمی:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>روزهای نوشتن:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>واژه‌ها:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>واژه در هر نوشته:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>نخستین تاریخ:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>آخرین تاریخ:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>بلندترین زنجیره:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>زنجیرهٔ کنونی:</translation>
     </message>
 </context>
 <context>
@@ -576,6 +704,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>بر&amp;چسب‌ها…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;آمار…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>در چ&amp;نین روزی…</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,25 @@ Voulez-vous l’afficher ?</translation>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Jours de l’année</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -477,6 +496,29 @@ Voulez-vous l’afficher ?</translation>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n mot</numerusform>
+            <numerusform>%n mots</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -539,6 +581,37 @@ Voulez-vous l’afficher ?</translation>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Ce jour-là</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>Rien n’a été écrit ce jour-là les années précédentes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(il y a %n an)</numerusform>
+            <numerusform>(il y a %n ans)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Il y a une semaine (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Il y a un mois (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Il y a un an (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -551,6 +624,65 @@ Open it with a web browser.</source>
 %1
 
 Ouvrez-la avec un navigateur web.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Entrées par mois</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n jour (du %1 au %2)</numerusform>
+            <numerusform>%n jours (du %1 au %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Entrées :</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Entrées sans date de calendrier :</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Jours avec des entrées :</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Mots :</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Mots par entrée :</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Première date :</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Dernière date :</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Plus longue série :</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Série en cours :</translation>
     </message>
 </context>
 <context>
@@ -582,6 +714,14 @@ Ouvrez-la avec un navigateur web.</translation>
     <message>
         <source>&amp;Tags...</source>
         <translation>É&amp;tiquettes…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>Ce &amp;jour-là…</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>ימי השנה</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>השנה הקודמת</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>השנה הבאה</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -477,6 +496,29 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>רשומה אחת</numerusform>
+            <numerusform>%n רשומות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>מילה אחת</numerusform>
+            <numerusform>%n מילים</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -539,6 +581,37 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>ביום זה</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>לא נכתב דבר ביום זה בשנים קודמות.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(לפני שנה)</numerusform>
+            <numerusform>(לפני %n שנים)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>לפני שבוע (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>לפני חודש (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>לפני שנה (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -551,6 +624,65 @@ Open it with a web browser.</source>
 %1
 
 פתח אותו בדפדפן אינטרנט.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>סטטיסטיקה</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>רשומות לפי חודש</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>אין</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>יום אחד (%1 עד %2)</numerusform>
+            <numerusform>%n ימים (%1 עד %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>רשומות:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>רשומות ללא תאריך בלוח השנה:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>ימי כתיבה:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>מילים:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>מילים לרשומה:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>תאריך ראשון:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>תאריך אחרון:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>הרצף הארוך ביותר:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>הרצף הנוכחי:</translation>
     </message>
 </context>
 <context>
@@ -582,6 +714,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;תגיות…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;סטטיסטיקה…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>ב&amp;יום זה…</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,25 @@ Vuoi vederla?</translation>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Giorni dell’anno</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Anno successivo</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -477,6 +496,29 @@ Vuoi vederla?</translation>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n parola</numerusform>
+            <numerusform>%n parole</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -539,6 +581,37 @@ Vuoi vederla?</translation>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Accadde oggi</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>Negli anni precedenti non è stato scritto nulla in questo giorno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n anno fa)</numerusform>
+            <numerusform>(%n anni fa)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Una settimana fa (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Un mese fa (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Un anno fa (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -551,6 +624,65 @@ Open it with a web browser.</source>
 %1
 
 Aprila con un browser web.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Voci al mese</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n giorno (dal %1 al %2)</numerusform>
+            <numerusform>%n giorni (dal %1 al %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Voci:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Voci senza data di calendario:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Giorni con voci:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Parole:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Parole per voce:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Prima data:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Ultima data:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Serie più lunga:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Serie attuale:</translation>
     </message>
 </context>
 <context>
@@ -582,6 +714,14 @@ Aprila con un browser web.</translation>
     <message>
         <source>&amp;Tags...</source>
         <translation>Ta&amp;g…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiche…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>&amp;Accadde oggi…</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>この年の日</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>次の年</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -473,6 +492,27 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n 語</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -533,6 +573,36 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>過去のこの日</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>これまでの年のこの日には、何も書かれていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n 年前)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>1 週間前 (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>1 か月前 (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>1 年前 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -545,6 +615,64 @@ Open it with a web browser.</source>
 %1
 
 Web ブラウザーで開いてください。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>月ごとの項目数</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n 日間 (%1～%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>項目数:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>暦の日付がない項目:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>書いた日数:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>語数:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>項目あたりの語数:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>最初の日付:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>最後の日付:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>最長連続記録:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>現在の連続記録:</translation>
     </message>
 </context>
 <context>
@@ -576,6 +704,14 @@ Web ブラウザーで開いてください。</translation>
     <message>
         <source>&amp;Tags...</source>
         <translation>タグ(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>統計(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>過去のこの日(&amp;O)…</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>연중 날짜</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>이전 연도</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>다음 연도</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -473,6 +492,27 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>단어 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -533,6 +573,36 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>과거의 오늘</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>지난 몇 해 동안 오늘 날짜에 작성된 내용이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n년 전)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>1주 전 (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>1개월 전 (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>1년 전 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -545,6 +615,64 @@ Open it with a web browser.</source>
 %1
 
 웹 브라우저로 여십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>통계</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>월별 항목 수</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n일 (%1~%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>항목:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>달력 날짜가 없는 항목:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>작성한 날:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>단어:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>항목당 단어:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>첫 날짜:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>마지막 날짜:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>최장 연속 기록:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>현재 연속 기록:</translation>
     </message>
 </context>
 <context>
@@ -576,6 +704,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>태그(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>통계(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>과거의 오늘(&amp;O)…</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,25 @@ Wilt u haar bekijken?</translation>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Dagen van het jaar</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorig jaar</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Volgend jaar</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -477,6 +496,29 @@ Wilt u haar bekijken?</translation>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n woord</numerusform>
+            <numerusform>%n woorden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -539,6 +581,37 @@ Wilt u haar bekijken?</translation>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Op deze dag</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>Op deze dag is in eerdere jaren niets geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n jaar geleden)</numerusform>
+            <numerusform>(%n jaar geleden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Een week geleden (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Een maand geleden (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Een jaar geleden (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -551,6 +624,65 @@ Open it with a web browser.</source>
 %1
 
 Open haar met een webbrowser.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Items per maand</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n dag (%1 t/m %2)</numerusform>
+            <numerusform>%n dagen (%1 t/m %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Items:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Items zonder kalenderdatum:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Dagen met items:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Woorden:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Woorden per item:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Eerste datum:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Laatste datum:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Langste reeks:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Huidige reeks:</translation>
     </message>
 </context>
 <context>
@@ -582,6 +714,14 @@ Open haar met een webbrowser.</translation>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;Tags…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistieken…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>Op deze &amp;dag…</translation>
     </message>
 </context>
 <context>

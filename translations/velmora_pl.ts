@@ -398,6 +398,25 @@ Czy chcesz ją wyświetlić?</translation>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Dni roku</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Poprzedni rok</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Następny rok</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -481,6 +500,31 @@ Czy chcesz ją wyświetlić?</translation>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n wpis</numerusform>
+            <numerusform>%n wpisy</numerusform>
+            <numerusform>%n wpisów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n słowo</numerusform>
+            <numerusform>%n słowa</numerusform>
+            <numerusform>%n słów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -545,6 +589,38 @@ Czy chcesz ją wyświetlić?</translation>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Tego dnia</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>W poprzednich latach tego dnia nic nie napisano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n rok temu)</numerusform>
+            <numerusform>(%n lata temu)</numerusform>
+            <numerusform>(%n lat temu)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Tydzień temu (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Miesiąc temu (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Rok temu (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -557,6 +633,66 @@ Open it with a web browser.</source>
 %1
 
 Otwórz ją w przeglądarce.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Wpisy w poszczególnych miesiącach</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n dzień (od %1 do %2)</numerusform>
+            <numerusform>%n dni (od %1 do %2)</numerusform>
+            <numerusform>%n dni (od %1 do %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Wpisy:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Wpisy bez daty kalendarzowej:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Dni z wpisami:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Słowa:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Słowa na wpis:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Pierwsza data:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Ostatnia data:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Najdłuższa seria:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Obecna seria:</translation>
     </message>
 </context>
 <context>
@@ -588,6 +724,14 @@ Otwórz ją w przeglądarce.</translation>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;Tagi…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>St&amp;atystyki…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>Tego &amp;dnia…</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,25 @@ Deseja visualizá-la?</translation>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Dias do ano</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Ano seguinte</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -477,6 +496,29 @@ Deseja visualizá-la?</translation>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n palavra</numerusform>
+            <numerusform>%n palavras</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -539,6 +581,37 @@ Deseja visualizá-la?</translation>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Neste dia</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>Nada foi escrito neste dia em anos anteriores.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(há %n ano)</numerusform>
+            <numerusform>(há %n anos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Há uma semana (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Há um mês (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Há um ano (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -551,6 +624,65 @@ Open it with a web browser.</source>
 %1
 
 Abra-a com um navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Entradas por mês</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n dia (de %1 a %2)</numerusform>
+            <numerusform>%n dias (de %1 a %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Entradas:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Entradas sem data de calendário:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Dias com entradas:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Palavras:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Palavras por entrada:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Primeira data:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Última data:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Maior sequência:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Sequência atual:</translation>
     </message>
 </context>
 <context>
@@ -582,6 +714,14 @@ Abra-a com um navegador.</translation>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;Etiquetas…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>Es&amp;tatísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>Neste &amp;dia…</translation>
     </message>
 </context>
 <context>

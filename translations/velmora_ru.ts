@@ -398,6 +398,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Дни года</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -481,6 +500,31 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n слово</numerusform>
+            <numerusform>%n слова</numerusform>
+            <numerusform>%n слов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -545,6 +589,38 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>В этот день</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>В этот день в прошлые годы ничего не было написано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n год назад)</numerusform>
+            <numerusform>(%n года назад)</numerusform>
+            <numerusform>(%n лет назад)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Неделю назад (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Месяц назад (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Год назад (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -557,6 +633,66 @@ Open it with a web browser.</source>
 %1
 
 Откройте её в веб-браузере.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Записи по месяцам</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n день (с %1 по %2)</numerusform>
+            <numerusform>%n дня (с %1 по %2)</numerusform>
+            <numerusform>%n дней (с %1 по %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Записей:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Записей без календарной даты:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Дней с записями:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Слов:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Слов на запись:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Первая дата:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Последняя дата:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Самая длинная серия:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Текущая серия:</translation>
     </message>
 </context>
 <context>
@@ -588,6 +724,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;Метки…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>С&amp;татистика…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>&amp;В этот день…</translation>
     </message>
 </context>
 <context>

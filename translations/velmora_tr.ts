@@ -390,6 +390,25 @@ Görüntülemek ister misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Yılın günleri</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Önceki yıl</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Sonraki yıl</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -473,6 +492,27 @@ Görüntülemek ister misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n kayıt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n sözcük</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -533,6 +573,36 @@ Görüntülemek ister misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Geçmişte bugün</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>Önceki yıllarda bu günde hiçbir şey yazılmamış.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n yıl önce)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Bir hafta önce (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Bir ay önce (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Bir yıl önce (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -545,6 +615,64 @@ Open it with a web browser.</source>
 %1
 
 Sayfayı bir web tarayıcısıyla açın.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>İstatistikler</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Aylara göre kayıtlar</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n gün (%1 – %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Kayıtlar:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Takvim tarihi olmayan kayıtlar:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Yazılan günler:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Sözcükler:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Kayıt başına sözcük:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>İlk tarih:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Son tarih:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>En uzun seri:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Güncel seri:</translation>
     </message>
 </context>
 <context>
@@ -576,6 +704,14 @@ Sayfayı bir web tarayıcısıyla açın.</translation>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;Etiketler…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>İ&amp;statistikler…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>&amp;Geçmişte bugün…</translation>
     </message>
 </context>
 <context>

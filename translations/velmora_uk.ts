@@ -398,6 +398,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>Дні року</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Попередній рік</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Наступний рік</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -481,6 +500,31 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n запис</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n слово</numerusform>
+            <numerusform>%n слова</numerusform>
+            <numerusform>%n слів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -545,6 +589,38 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>Цього дня</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>Цього дня в попередні роки нічого не було написано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n рік тому)</numerusform>
+            <numerusform>(%n роки тому)</numerusform>
+            <numerusform>(%n років тому)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>Тиждень тому (%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>Місяць тому (%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>Рік тому (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -557,6 +633,66 @@ Open it with a web browser.</source>
 %1
 
 Відкрийте її у веббраузері.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>Записи за місяцями</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n день (з %1 по %2)</numerusform>
+            <numerusform>%n дні (з %1 по %2)</numerusform>
+            <numerusform>%n днів (з %1 по %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Записів:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>Записів без календарної дати:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>Днів із записами:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>Слів:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>Слів на запис:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Перша дата:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>Остання дата:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>Найдовша серія:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Поточна серія:</translation>
     </message>
 </context>
 <context>
@@ -588,6 +724,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>&amp;Мітки…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Статистика…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>&amp;Цього дня…</translation>
     </message>
 </context>
 <context>

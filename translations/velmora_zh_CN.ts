@@ -390,6 +390,25 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>CFiguresWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Days of the year</source>
+        <translation>本年各天</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+</context>
+<context>
     <name>CNewPassphraseDlg</name>
     <message>
         <source>Passphrase:</source>
@@ -473,6 +492,27 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>DayFigures</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <comment>%n entry</comment>
+        <translation>
+            <numerusform>%n 个条目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <comment>%n word</comment>
+        <translation>
+            <numerusform>%n 个词</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FindWindow</name>
     <message>
         <source>Find</source>
@@ -533,6 +573,36 @@ Would you like to view it?</source>
     </message>
 </context>
 <context>
+    <name>OnThisDayWindow</name>
+    <message>
+        <source>On this day</source>
+        <translation>历史上的今天</translation>
+    </message>
+    <message>
+        <source>Nothing was written on this day in earlier years.</source>
+        <translation>往年的今天没有写过任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n years ago)</source>
+        <comment>(%n year ago)</comment>
+        <translation>
+            <numerusform>(%n 年前)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A week ago (%1)</source>
+        <translation>一周前(%1)</translation>
+    </message>
+    <message>
+        <source>A month ago (%1)</source>
+        <translation>一个月前(%1)</translation>
+    </message>
+    <message>
+        <source>A year ago (%1)</source>
+        <translation>一年前(%1)</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>No program was found to open the page:
@@ -545,6 +615,64 @@ Open it with a web browser.</source>
 %1
 
 请用网页浏览器打开。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Entries per month</source>
+        <translation>每月条目数</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days (%1 to %2)</source>
+        <comment>%n day (%1 to %2)</comment>
+        <translation>
+            <numerusform>%n 天(%1 至 %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>条目数:</translation>
+    </message>
+    <message>
+        <source>Entries without a calendar date:</source>
+        <translation>没有日历日期的条目:</translation>
+    </message>
+    <message>
+        <source>Days written:</source>
+        <translation>写过的天数:</translation>
+    </message>
+    <message>
+        <source>Words:</source>
+        <translation>词数:</translation>
+    </message>
+    <message>
+        <source>Words per entry:</source>
+        <translation>每个条目的词数:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>最早日期:</translation>
+    </message>
+    <message>
+        <source>Last date:</source>
+        <translation>最近日期:</translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation>最长连续天数:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>当前连续天数:</translation>
     </message>
 </context>
 <context>
@@ -576,6 +704,14 @@ Open it with a web browser.</source>
     <message>
         <source>&amp;Tags...</source>
         <translation>标签(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>统计(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;On this day...</source>
+        <translation>历史上的今天(&amp;O)…</translation>
     </message>
 </context>
 <context>

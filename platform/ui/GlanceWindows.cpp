@@ -19,6 +19,7 @@
 #include "platform/ui/ByteCodec.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Contrast.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ public:
     explicit YearMapWidget(CFiguresWindow* pOwner, QWidget* parent) : QWidget(parent), m_pOwner(pOwner)
     {
         setFocusPolicy(Qt::StrongFocus);
-        setAccessibleName(QStringLiteral("Days of the year"));
+        setAccessibleName(AfxQTr("CFiguresWindow", "Days of the year"));
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::Base);
         m_firstWeekday = QLocale().firstDayOfWeek();
@@ -173,7 +174,10 @@ public:
     {
         const auto& cell = m_days[static_cast<std::size_t>(QDate(m_year, 1, 1).daysTo(day))];
         const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
-        return cell.strTip.IsEmpty() ? date : date + QStringLiteral(": ") + BytesToQString(cell.strTip.view());
+        if (cell.strTip.IsEmpty())
+            return date;
+        return BytesToQString(
+            AfxArgs(AfxTr("CFiguresWindow", "%1: %2"), {CString(date.toStdString()), cell.strTip}).view());
     }
 
 private:
@@ -281,11 +285,11 @@ CFiguresWindow::CFiguresWindow(CWnd* pOwner, const CString& strTitle)
     auto* yearRow = new QHBoxLayout;
     auto* previous = new QToolButton(impl.window);
     previous->setArrowType(Qt::LeftArrow);
-    previous->setAccessibleName(QStringLiteral("Previous year"));
+    previous->setAccessibleName(AfxQTr("CFiguresWindow", "Previous year"));
     previous->setObjectName(QStringLiteral("previousYear"));
     auto* next = new QToolButton(impl.window);
     next->setArrowType(Qt::RightArrow);
-    next->setAccessibleName(QStringLiteral("Next year"));
+    next->setAccessibleName(AfxQTr("CFiguresWindow", "Next year"));
     next->setObjectName(QStringLiteral("nextYear"));
     impl.year = new QLabel(impl.window);
     yearRow->addWidget(previous);
