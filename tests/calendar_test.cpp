@@ -14,8 +14,6 @@
 #include "platform/ui/Translation.h"
 #include "TestSupport.h"
 
-namespace {
-
 class CalendarTest : public DiaryTest {
 protected:
     void TearDown() override
@@ -42,8 +40,6 @@ protected:
         return Field(IDC_DATE).str();
     }
 };
-
-}  // namespace
 
 // Every day of three years of each calendar, chosen by its year, month and
 // day there: the text written is the Gregorian date, one day on from the

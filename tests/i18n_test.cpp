@@ -117,22 +117,6 @@ std::string WithNumber(std::string text, int n)
     return s.str();
 }
 
-// A test that runs in a language and leaves the program English again.
-class LanguageTest : public DiaryTest {
-protected:
-    void UseLanguage(const std::string& language, Qt::LayoutDirection direction = Qt::LeftToRight)
-    {
-        ASSERT_TRUE(AfxLoadLanguage(language)) << language;
-        QGuiApplication::setLayoutDirection(direction);
-    }
-    void TearDown() override
-    {
-        DiaryTest::TearDown();
-        AfxLoadLanguage("");
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    }
-};
-
 std::string MenuItemText(CMenu* menu, UINT id)
 {
     for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
@@ -160,6 +144,22 @@ std::string Describe(const QWidget* control)
 }
 
 }  // namespace
+
+// A test that runs in a language and leaves the program English again.
+class LanguageTest : public DiaryTest {
+protected:
+    void UseLanguage(const std::string& language, Qt::LayoutDirection direction = Qt::LeftToRight)
+    {
+        ASSERT_TRUE(AfxLoadLanguage(language)) << language;
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    void TearDown() override
+    {
+        DiaryTest::TearDown();
+        AfxLoadLanguage("");
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+};
 
 // As every Linux program reads them: LANGUAGE only where the locale is not
 // C, its list in order, LC_ALL before LC_MESSAGES before LANG, and

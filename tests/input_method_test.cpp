@@ -34,6 +34,8 @@ QString WidgetText(QWidget* widget)
     return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
 }
 
+}  // namespace
+
 class InputMethodTest : public DiaryTest {
 protected:
     QWidget* FocusField(int id)
@@ -44,8 +46,6 @@ protected:
         return field;
     }
 };
-
-}  // namespace
 
 // In the Title and the Text: composing adds nothing, committing adds the
 // text, and what is still composing when Add is pressed goes into the entry.
