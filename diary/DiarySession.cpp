@@ -313,11 +313,7 @@ void DiarySession::NoticeOlderOwnVersion(Opening& opening)
     // looked at, no more, as this is only told.
     constexpr int kCopiesLookedAt = 30;
     const std::string latest = m_store->Merging().LatestWritten();
-    std::vector<std::string> names;
-    for (const std::string& name : FolderNames(kBackupFolder))
-        if (name.rfind("vl-", 0) == 0 && name.ends_with(".dat"))
-            names.push_back(name);
-    std::sort(names.rbegin(), names.rend());
+    std::vector<std::string> names = DiaryCopiesNewestFirst();
     if (names.size() > kCopiesLookedAt)
         names.resize(kCopiesLookedAt);
     for (const std::string& name : names) {

@@ -77,16 +77,20 @@ std::shared_ptr<const DiaryCodec> NewSealedCodec(Passphrase passphrase)
     return SealedDiaryCodec(std::make_shared<const MasterKey>(std::move(*key)));
 }
 
-std::string NewestBackupThatOpens(const DiaryCodec& codec)
+std::vector<std::string> DiaryCopiesNewestFirst()
 {
     std::vector<std::string> names;
     for (const std::string& name : FolderNames(kBackupFolder)) {
-        // "vl-<stamp>[-n].dat" and the copies: their names sort by time.
         if (name.rfind("vl-", 0) == 0 && name.ends_with(".dat"))
             names.push_back(name);
     }
     std::sort(names.rbegin(), names.rend());
-    for (const std::string& name : names) {
+    return names;
+}
+
+std::string NewestBackupThatOpens(const DiaryCodec& codec)
+{
+    for (const std::string& name : DiaryCopiesNewestFirst()) {
         const std::string path = JoinPath(kBackupFolder, name);
         std::string bytes, text, detail;
         if (ReadWholeFile(path, bytes) && codec.Open(bytes, text, detail) == DiaryCodec::Status::Ok)

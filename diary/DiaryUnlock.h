@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diary/DiaryCodec.h"
 #include "diary/crypto/Passphrase.h"
@@ -29,6 +30,10 @@ DiaryUnlock UnlockDiary(std::string_view fileStart, Passphrase passphrase);
 
 // A codec for a diary being encrypted: a new key from the passphrase.
 std::shared_ptr<const DiaryCodec> NewSealedCodec(Passphrase passphrase);
+
+// The diary's copies in the backup folder ("vl-<stamp>[-n].dat" and the
+// copies set aside, whose names sort by time), newest first: names only.
+std::vector<std::string> DiaryCopiesNewestFirst();
 
 // The newest backup in the backup folder that opens with `codec`; empty
 // when none does.

@@ -16,19 +16,6 @@ std::string MarkFile()
     return JoinPath(kBackupFolder, "encryption.txt");
 }
 
-// The diary's copies in the backup folder, newest first: "vl-<stamp>[-n].dat"
-// and the copies set aside, whose names sort by time.
-std::vector<std::string> CopiesNewestFirst()
-{
-    std::vector<std::string> names;
-    for (const std::string& name : FolderNames(kBackupFolder)) {
-        if (name.rfind("vl-", 0) == 0 && name.ends_with(".dat"))
-            names.push_back(name);
-    }
-    std::sort(names.rbegin(), names.rend());
-    return names;
-}
-
 }  // namespace
 
 EncryptionMark ReadEncryptionMark()
@@ -47,7 +34,7 @@ EncryptionMark ReadEncryptionMark()
     }
     // No mark: the newest backup a save made is in the diary's form of the
     // time (a copy set aside may be anything another program left).
-    for (const std::string& name : CopiesNewestFirst()) {
+    for (const std::string& name : DiaryCopiesNewestFirst()) {
         const std::string path = JoinPath(kBackupFolder, name);
         if (!IsBackupName(name) || !IsRegularFile(path))
             continue;
@@ -70,7 +57,7 @@ bool WriteEncryptionMark(const EncryptionMark& mark)
 
 std::string NewestSealedBackup()
 {
-    for (const std::string& name : CopiesNewestFirst()) {
+    for (const std::string& name : DiaryCopiesNewestFirst()) {
         const std::string path = JoinPath(kBackupFolder, name);
         if (IsRegularFile(path) && IsSealedDiaryFile(path))
             return path;
